@@ -1,0 +1,100 @@
+#include "support/EngineTest.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "engine/core/Time.h"
+
+namespace fs = std::filesystem;
+
+namespace Testing {
+
+TempFolder::TempFolder() {
+    std::string pattern = fs::temp_directory_path() / "fernhollow-test-XXXXXX";
+    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder");
+    m_path = pattern;
+}
+
+TempFolder::~TempFolder() {
+    std::error_code ignored;
+    fs::remove_all(m_path, ignored);
+}
+
+std::string ReadFile(const fs::path& path) {
+    std::ostringstream contents;
+    contents << std::ifstream(path, std::ios::binary).rdbuf();
+    return contents.str();
+}
+
+void WriteFile(const fs::path& path, std::string_view contents) {
+    fs::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << contents;
+}
+
+EngineTest::EngineTest() {
+    m_previousSink = Engine::Log::SetSink([this](Engine::Log::Level level, std::string_view line) {
+        if (level == Engine::Log::Level::Error) m_errors.emplace_back(line);
+    });
+    m_options.assetsDir = Engine::DefaultAssetsDir();
+    m_options.saveDir = m_folder.Path() / "saves";
+    m_runtime = std::make_unique<Engine::Runtime>(m_options);
+}
+
+EngineTest::~EngineTest() {
+    m_runtime.reset();
+    Engine::Log::SetSink(std::move(m_previousSink));
+    EXPECT_THAT(m_errors, ::testing::IsEmpty()) << "errors were logged";
+}
+
+void EngineTest::Step(int frames) {
+    for (int i = 0; i < frames; ++i) m_runtime->Step();
+}
+
+void EngineTest::RunFor(float seconds) {
+    Step(int(std::lround(seconds / Engine::Runtime::kHeadlessStep)));
+}
+
+bool EngineTest::RunUntil(const std::function<bool()>& condition, float seconds) {
+    for (long frames = std::lround(seconds / Engine::Runtime::kHeadlessStep); frames > 0; --frames) {
+        if (condition()) return true;
+        Step();
+    }
+    return condition();
+}
+
+void EngineTest::Restart() {
+    m_runtime->Quit();
+    Crash();
+}
+
+void EngineTest::Crash() {
+    m_options.startTime = Engine::Time::Now();
+    m_runtime.reset();
+    m_runtime = std::make_unique<Engine::Runtime>(m_options);
+}
+
+void EngineTest::OverrideAsset(const std::string& path, std::string_view contents) {
+    const fs::path assets = m_folder.Path() / "assets";
+    if (m_options.assetsDir != assets) {
+        fs::copy(m_options.assetsDir, assets, fs::copy_options::recursive | fs::copy_options::create_symlinks);
+        m_options.assetsDir = assets;
+    }
+    fs::remove(assets / path);
+    WriteFile(assets / path, contents);
+    Crash();
+}
+
+std::vector<std::string> EngineTest::TakeErrors() {
+    return std::exchange(m_errors, {});
+}
+
+}  // namespace Testing
+
+void glm::PrintTo(const vec2& v, std::ostream* out) {
+    *out << '(' << v.x << ", " << v.y << ')';
+}
+
+void glm::PrintTo(const vec3& v, std::ostream* out) {
+    *out << '(' << v.x << ", " << v.y << ", " << v.z << ')';
+}
