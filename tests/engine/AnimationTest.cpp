@@ -1,0 +1,72 @@
+#include "engine/animation/Animator.h"
+#include "support/EngineTest.h"
+
+using namespace Engine;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using Testing::Near;
+
+namespace {
+
+constexpr std::string_view kClips = R"({
+  "default": "Idle", "aliases": {"Walking": "Move"},
+  "clips": {
+    "Idle": {"length": 1, "loop": true},
+    "Move": {"length": 1, "loop": true, "linear": true, "events": [[0, "Step"], [0.5, "Step"]],
+             "tracks": {"arm": {"y": [[0, 0], [1, 64]], "rotate": [[0, 90]]}, "absent": {"x": [[0, 1]]}}},
+    "Wave": {"length": 0.5, "next": "Idle", "events": [[0.5, "Done"]]}},
+  "transitions": [{"to": "Wave", "trigger": "Greet"},
+                  {"from": "Idle", "to": "Move", "parameter": "State", "min": 12, "max": 12}]})";
+
+class Ear : public Component {
+public:
+    std::vector<std::string> m_heard;
+
+private:
+    void OnMessage(std::string_view message, const std::any&) override { m_heard.emplace_back(message); }
+};
+
+class Animation : public Testing::EngineTest {
+protected:
+    Animation() { m_animator.m_clips = ClipSet::FromJson(Json::Parse(kClips)); }
+
+    Object& m_figure = Object::Create("figure");
+    Object& m_arm = m_figure.AddChild("body").AddChild("arm", {1, 0, 1});
+    Animator& m_animator = m_figure.AddComponent<Animator>();
+    Ear& m_ear = m_figure.AddComponent<Ear>();
+};
+
+TEST_F(Animation, AClipMovesItsPartsAtItsSpeedAndLeavesThemAtRest) {
+    m_animator.Play("Walking");
+    m_animator.m_speed = 2;
+    RunFor(1.125f - 0.5f * Runtime::kHeadlessStep);
+    EXPECT_THAT(m_arm.Position(), Near(Vec3(1, 0, 1.5f), 0.04f));
+    EXPECT_THAT(m_arm.Forward(), Near(kRight, 1e-4f));
+    EXPECT_EQ(m_ear.m_heard.size(), 5u);
+
+    m_animator.Play("Idle");
+    Step();
+    EXPECT_EQ(m_arm.Position(), Vec3(1, 0, 1));
+    EXPECT_EQ(m_arm.Forward(), kForward);
+}
+
+TEST_F(Animation, TriggersAndParametersChooseTheState) {
+    m_animator.SetTrigger("Greet");
+    m_animator.SetInteger("State", 12);
+    RunFor(0.4f);
+    EXPECT_TRUE(m_animator.IsInState("Wave"));
+    EXPECT_FALSE(m_animator.IsTriggerSet("Greet"));
+    RunFor(0.2f);
+    EXPECT_TRUE(m_animator.IsInState("Move"));
+    EXPECT_THAT(m_ear.m_heard, ElementsAre("Done", "Step"));
+}
+
+TEST_F(Animation, WhatIsMissingOrBrokenIsLoggedAndPassedOver) {
+    m_animator.Play("Fly");
+    EXPECT_TRUE(m_animator.IsInState("Idle"));
+    EXPECT_EQ(ClipSet::Load("no_such_set"), nullptr);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("figure"), HasSubstr("animations/no_such_set.json")));
+    EXPECT_THROW(ClipSet::FromJson(Json::Parse(R"({"clips": {"A": {"length": 1, "next": "B"}}})")), JsonError);
+}
+
+}  // namespace

@@ -1,0 +1,214 @@
+#include "engine/core/Random.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/Template.h"
+#include "support/EngineTest.h"
+
+using namespace Engine;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+using Testing::Near;
+
+namespace {
+
+using Journal = std::vector<std::string>;
+
+/// Writes each step of its life into a journal.
+class Probe : public Component {
+public:
+    explicit Probe(std::shared_ptr<Journal> journal, int order = 0) : m_journal(std::move(journal)), m_order(order) {}
+
+    std::function<void(std::string_view)> m_onStep;
+
+private:
+    void Note(std::string_view step) {
+        m_journal->push_back(fmt::format("{} {}", GetObject().Name(), step));
+        if (m_onStep) m_onStep(step);
+    }
+    void OnCreate() override { Note("create"); }
+    void OnEnable() override { Note("enable"); }
+    void OnDisable() override { Note("disable"); }
+    void OnDestroy() override { Note("destroy"); }
+    void OnFirstFrame() override { Note("first"); }
+    void OnUpdate() override { Note("update"); }
+    void OnPause(bool paused) override { Note(paused ? "pause" : "resume"); }
+    int FirstFrameOrder() const override { return m_order; }
+
+    std::shared_ptr<Journal> m_journal;
+    int m_order;
+};
+
+class LifeCycle : public Testing::EngineTest {
+protected:
+    Probe& AddProbe(std::string name, Object* parent = nullptr, int order = 0) {
+        return Object::Create(std::move(name), parent).AddComponent<Probe>(m_journal, order);
+    }
+    Journal Take() { return std::exchange(*m_journal, {}); }
+
+    std::shared_ptr<Journal> m_journal = std::make_shared<Journal>();
+};
+
+TEST_F(LifeCycle, NothingRunsUntilTheCopyIsWiredAndItsParentsAreActive) {
+    const Template recipe("root", [&](Object& root) {
+        AddProbe("a", &root);
+        Object& hidden = root.AddChild("hidden");
+        hidden.SetActive(false);
+        AddProbe("b", &hidden);
+        EXPECT_THAT(*m_journal, IsEmpty());
+    });
+    EXPECT_NE(recipe.Prototype().GetComponentInChildren<Probe>(), nullptr);
+    Object& root = recipe.Instantiate();
+    EXPECT_THAT(Take(), ElementsAre("a create", "a enable"));
+
+    root.SetActive(false);
+    root.FindChild("hidden")->SetActive(true);
+    Step();
+    EXPECT_THAT(Take(), ElementsAre("a disable"));
+    root.SetActive(true);
+    Step();
+    EXPECT_THAT(Take(), ElementsAre("a enable", "b create", "b enable", "a first", "b first", "a update", "b update"));
+}
+
+TEST_F(LifeCycle, FirstFramesGoByOrderThenAgeAndTakeInLatecomers) {
+    AddProbe("last", nullptr, 2);
+    AddProbe("early").m_onStep = [&](std::string_view step) {
+        if (step == "first") AddProbe("joiner", nullptr, 1);
+    };
+    AddProbe("second");
+    Step();
+    Journal steps = Take();
+    std::erase_if(steps, [](const std::string& line) { return !line.ends_with("first"); });
+    EXPECT_THAT(steps, ElementsAre("early first", "second first", "joiner first", "last first"));
+}
+
+TEST_F(LifeCycle, AnUpdateMayDestroyHideAndThrow) {
+    Probe& a = AddProbe("a");
+    Probe& b = AddProbe("b");
+    AddProbe("c");
+    const Ref<Probe> handle = a;
+    Step();
+    Take();
+    a.m_onStep = [&](std::string_view step) {
+        if (step != "update") return;
+        a.GetObject().Destroy();
+        b.GetObject().SetActive(false);
+        EXPECT_TRUE(handle);
+        throw std::runtime_error("broken");
+    };
+    Step();
+    EXPECT_THAT(Take(), ElementsAre("a update", "b disable", "c update", "a disable", "a destroy"));
+    EXPECT_THAT(TakeErrors(), ElementsAre("a: broken"));
+
+    AddProbe("reuses the slot");
+    EXPECT_FALSE(handle);
+    EXPECT_THROW(handle->IsLive(), std::logic_error);
+}
+
+TEST_F(LifeCycle, ASceneLoadWaitsForLeaveAndSparesWhatIsKept) {
+    Scenes::Register("One", [&](Object& root) {
+        AddProbe("gone", &root);
+        Probe& kept = AddProbe("kept", &root);
+        kept.m_onStep = [&kept](std::string_view) { kept.GetObject().KeepAcrossScenes(); };
+    });
+    Scenes::Register("Two", [&](Object& root) { AddProbe("new", &root); });
+    GetRuntime().Launch("One");
+    EXPECT_THAT(Take(),
+                ElementsAre("gone create", "gone enable", "kept create", "kept enable", "gone resume", "kept resume"));
+
+    const auto load = Scenes::Load(1);
+    load->allowActivation = false;
+    Step(10);
+    EXPECT_EQ(load->progress, SceneLoad::kReadyProgress);
+    EXPECT_EQ(FindAll<Probe>(Search::IncludeInactive).size(), 2u);
+    Take();
+
+    load->allowActivation = true;
+    Step();
+    EXPECT_TRUE(load->isDone);
+    EXPECT_EQ(Scenes::CurrentName(), "Two");
+    EXPECT_THAT(Take(), ElementsAre("gone disable", "gone destroy", "new create", "new enable", "new first",
+                                    "kept update", "new update"));
+}
+
+TEST_F(LifeCycle, ReparentingKeepsThePlaceInTheWorld) {
+    Object& parent = Object::Create("parent");
+    parent.SetLocalPosition({10, 0, 0});
+    parent.SetLocalRotation(Euler({0, 90, 0}));
+    parent.SetLocalScale({-2, 1, 2});
+    Object& child = Object::Create("child");
+    child.SetPosition({14, 0, 2});
+    child.SetParent(&parent);
+    EXPECT_THAT(child.Position(), Near(Vec3(14, 0, 2), 1e-4f));
+    EXPECT_THAT(child.LocalPosition(), Near(Vec3(1, 0, 2), 1e-4f));
+    EXPECT_THAT(child.Forward(), Near(kForward, 1e-4f));
+
+    parent.SetLocalPosition({});
+    EXPECT_THAT(child.Position(), Near(Vec3(4, 0, 2), 1e-4f));
+    EXPECT_THROW(parent.SetParent(&child), std::logic_error);
+    EXPECT_THAT(EulerAngles(Euler({20, -70, 45})), Near(Vec3(20, -70, 45), 1e-2f));
+}
+
+TEST_F(LifeCycle, TheSeedDecidesEveryNumber) {
+    const auto draw = [] {
+        return std::vector{float(Random::Int(0, 1000)), Random::Float(), Random::OnUnitSphere().x};
+    };
+    const std::vector<float> first = draw();
+    Restart();
+    EXPECT_EQ(draw(), first);
+    m_options.seed = 2;
+    Restart();
+    EXPECT_NE(draw(), first);
+}
+
+struct Listener : Tracked {
+    void Hear(int value) { sum += value; }
+    int sum = 0;
+};
+
+TEST(Events, ARaiseCallsTheHandlersItBeganWithLessTheDead) {
+    auto event = std::make_unique<Event<int>>();
+    Listener first, removed, added;
+    auto dying = std::make_unique<Listener>();
+    event->Add(&first, [&](int) {
+        event->Remove(&removed, &Listener::Hear);
+        event->Add(&added, &Listener::Hear);
+        dying.reset();
+        event.reset();
+    });
+    event->Add(dying.get(), &Listener::Hear);
+    event->Add(&removed, &Listener::Hear);
+    event->Raise(5);
+    EXPECT_EQ(removed.sum, 5);
+    EXPECT_EQ(added.sum, 0);
+}
+
+TEST(Events, RemoveTakesOneOfEqualHandlers) {
+    Event<int> event;
+    Listener twice, other;
+    event.Add(&twice, &Listener::Hear);
+    event.Add(&twice, &Listener::Hear);
+    event.Add(&other, &Listener::Hear);
+    event.Remove(&twice, &Listener::Hear);
+    event.Raise(1);
+    EXPECT_EQ(twice.sum, 1);
+    EXPECT_EQ(other.sum, 1);
+}
+
+TEST(JsonValues, KeepTheirOrderAndSayWhereTheyAreWrong) {
+    const Json json = Json::Parse(R"({"z":1,"pens":[{"at":[1,"x"]}],"big":3000000000})");
+    EXPECT_EQ(json.Dump(), R"({"z":1,"pens":[{"at":[1,"x"]}],"big":3000000000})");
+    EXPECT_THAT([&] { json.At("pens").At(0).At("at").At(1).AsFloat(); },
+                ::testing::ThrowsMessage<JsonError>(HasSubstr("pens[0].at[1]: expected a number")));
+    EXPECT_THROW(json.At("big").AsInt(), JsonError);
+    EXPECT_THAT([] { Json::Parse("{\n\"key\": secret"); },
+                ::testing::ThrowsMessage<JsonError>("not valid JSON at line 2"));
+}
+
+TEST_F(LifeCycle, ResourcesStayInsideTheAssets) {
+    EXPECT_TRUE(Resources::Exists("settings.json"));
+    EXPECT_FALSE(Resources::Exists("../assets/settings.json"));
+    EXPECT_FALSE(Resources::ReadFile((m_options.assetsDir / "settings.json").string()));
+}
+
+}  // namespace
