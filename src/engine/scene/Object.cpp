@@ -135,6 +135,11 @@ void Object::SetParent(Object* parent, Keep keep) {
     RefreshActive();
 }
 
+void Object::MoveToLast() {
+    std::vector<Object*>& siblings = m_parent ? m_parent->m_children : GetSystem<World>().m_roots;
+    if (std::erase(siblings, this) > 0) siblings.push_back(this);
+}
+
 void Object::SetLocalPosition(Vec3 position) {
     m_localPosition = position;
     MarkMoved();

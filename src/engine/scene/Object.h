@@ -60,6 +60,8 @@ public:
     Object* FindChild(std::string_view name) const;
     /// Makes it the last child of `parent`, or a root when that is null.
     void SetParent(Object* parent, Keep keep = Keep::World);
+    /// Puts it after all its siblings.
+    void MoveToLast();
 
     Vec3 LocalPosition() const { return m_localPosition; }
     Quat LocalRotation() const { return m_localRotation; }

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/localization/Localization.h"
+
+namespace Engine {
+
+/// Start is the left, or the right in a language that is written from the right.
+enum class TextAlign { Start, Center, End, Left, Right };
+enum class VerticalAlign { Top, Middle, Bottom };
+
+/// Lengths are in the pixels of the box that the text is set in.
+struct TextStyle {
+    float size = 28;
+    float minSize = 18;  ///< how far it shrinks to fit
+    Color color;
+    float outlineWidth = 0;  ///< outside the letters
+    Color outlineColor = Color::Hex(0x3b2a26);
+    TextAlign align = TextAlign::Center;
+    VerticalAlign verticalAlign = VerticalAlign::Middle;
+    bool wrap = true;
+    /// Reads Pango's markup, and `<color=#rrggbb>`. Text that is not valid markup is shown as it stands.
+    bool rich = true;
+
+    bool operator==(const TextStyle&) const = default;
+};
+
+/// Text that has been shaped, wrapped and if need be shrunk to fit a box. It never changes, and is never
+/// cut off: what does not fit at the smallest size spills over the box.
+class TextBlock {
+public:
+    /// A side of the box that sets no limit. The box then takes the text's own extent.
+    static constexpr float kUnbounded = 1e6f;
+
+    struct Raster {
+        int width = 0, height = 0;
+        std::vector<std::uint32_t> pixels;  ///< 0xAARRGGBB multiplied by the alpha, top row first
+    };
+
+    TextBlock(std::string_view text, const TextStyle& style, Vec2 box, const Localization::Language& language);
+    TextBlock(const TextBlock&) = delete;
+    ~TextBlock();
+
+    /// Of the lines together.
+    Vec2 Size() const { return m_size; }
+    /// After shrinking.
+    float FontSize() const { return m_fontSize; }
+    /// False when it is too large for the box even at the smallest size, or a word had to be broken.
+    bool Fits() const { return m_fits; }
+    /// How many characters no installed font can draw.
+    int MissingGlyphs() const;
+    /// What each line holds, without the markup.
+    std::vector<std::string> Lines() const;
+
+    /// What the raster covers, outline included, measured from the box's bottom-left corner, y up.
+    Rect InkBounds() const { return m_ink; }
+    /// The picture of InkBounds, at about `scale` pixels to one of the box's.
+    Raster Rasterise(float scale) const;
+
+    /// How many blocks have been shaped since the program began.
+    static std::uint64_t ShapedCount();
+
+private:
+    struct Shaped;
+
+    bool TrySize(float fontSize, Vec2 box);
+    void Position(Vec2 box, bool rightToLeft);
+
+    std::unique_ptr<Shaped> m_shaped;
+    TextStyle m_style;
+    Vec2 m_size;
+    Vec2 m_origin;  ///< of the layout, from the top-left corner of the ink, y down
+    Rect m_ink;
+    float m_fontSize = 0;
+    bool m_fits = false;
+};
+
+}  // namespace Engine
