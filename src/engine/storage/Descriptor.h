@@ -1,0 +1,31 @@
+#pragma once
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <system_error>
+
+namespace Engine {
+
+/// An open file or folder.
+class Descriptor {
+public:
+    /// Throws a std::system_error.
+    Descriptor(const std::filesystem::path& path, int flags) : m_number(open(path.c_str(), flags | O_CLOEXEC, 0666)) {
+        if (m_number < 0) ThrowLastError();
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    ~Descriptor() { close(m_number); }
+
+    int Number() const { return m_number; }
+
+    [[noreturn]] static void ThrowLastError() { throw std::system_error(errno, std::generic_category()); }
+
+private:
+    int m_number;
+};
+
+}  // namespace Engine

@@ -1,0 +1,61 @@
+#include "engine/storage/FileSystem.h"
+
+#include "engine/storage/Descriptor.h"
+
+namespace fs = std::filesystem;
+
+namespace Engine {
+namespace {
+
+/// Repeats a read or a write that a signal interrupts.
+template <class Transfer>
+std::size_t Transferred(Transfer transfer) {
+    for (;;) {
+        if (const ssize_t count = transfer(); count >= 0) return std::size_t(count);
+        if (errno != EINTR) Descriptor::ThrowLastError();
+    }
+}
+
+}  // namespace
+
+bool FileSystem::Exists(const Path& file) {
+    return fs::exists(file);
+}
+
+std::string FileSystem::Read(const Path& file) {
+    const Descriptor source(file, O_RDONLY);
+    std::string contents;
+    char block[4096];
+    while (const std::size_t count = Transferred([&] { return read(source.Number(), block, sizeof block); })) {
+        contents.append(block, count);
+    }
+    return contents;
+}
+
+void FileSystem::Write(const Path& file, std::string_view contents) {
+    if (file.has_parent_path()) fs::create_directories(file.parent_path());
+    const Descriptor target(file, O_WRONLY | O_CREAT | O_TRUNC);
+    while (!contents.empty()) {
+        contents.remove_prefix(Transferred([&] { return write(target.Number(), contents.data(), contents.size()); }));
+    }
+}
+
+void FileSystem::Flush(const Path& file) {
+    if (fdatasync(Descriptor(file, O_WRONLY).Number()) != 0) Descriptor::ThrowLastError();
+}
+
+void FileSystem::Duplicate(const Path& from, const Path& to) {
+    std::error_code cannotLink;
+    fs::create_hard_link(from, to, cannotLink);
+    if (cannotLink) fs::copy_file(from, to);
+}
+
+void FileSystem::Rename(const Path& from, const Path& to) {
+    fs::rename(from, to);
+}
+
+void FileSystem::Remove(const Path& file) {
+    fs::remove(file);
+}
+
+}  // namespace Engine

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace Engine {
+
+/// Every step that the saves take on the disk. Each throws a std::system_error when it fails.
+class FileSystem {
+public:
+    using Path = std::filesystem::path;
+
+    virtual ~FileSystem() = default;
+
+    virtual bool Exists(const Path& file);
+    virtual std::string Read(const Path& file);
+    /// Makes or truncates the file, and makes its folder if need be.
+    virtual void Write(const Path& file, std::string_view contents);
+    /// Returns once the file's contents would survive a power cut.
+    virtual void Flush(const Path& file);
+    /// Gives `to`, which must not exist, the contents of `from`.
+    virtual void Duplicate(const Path& from, const Path& to);
+    /// Replaces `to` in one step.
+    virtual void Rename(const Path& from, const Path& to);
+    /// A missing file is no failure.
+    virtual void Remove(const Path& file);
+};
+
+/// For tests and tools, whose saves need not survive a power cut.
+class UnflushedFileSystem : public FileSystem {
+public:
+    void Flush(const Path&) override {}
+};
+
+}  // namespace Engine

@@ -1,0 +1,89 @@
+#include "engine/storage/Preferences.h"
+
+#include "engine/core/Json.h"
+#include "engine/core/System.h"
+#include "engine/storage/SaveFolder.h"
+
+namespace Engine::Preferences {
+namespace {
+
+constexpr std::string_view kFile = "preferences.json";
+
+struct Store : System {
+    Store() {
+        SaveFolder::Read(kFile, [this](const std::string& text) { entries = Json::Parse(text).AsObject(); });
+    }
+
+    void OnSuspend() override { Save(); }
+
+    Json entries = Json::Members();
+    bool isChanged = false;
+};
+
+const Json* Find(std::string_view key) {
+    return GetSystem<Store>().entries.Find(key);
+}
+
+template <class T, class Accessor>
+T Get(std::string_view key, T fallback, Accessor as) {
+    const Json* value = Find(key);
+    try {
+        return value ? (value->*as)() : fallback;
+    } catch (const JsonError&) {
+        return fallback;
+    }
+}
+
+void Set(std::string_view key, Json value) {
+    const Json* old = Find(key);
+    if (SaveFolder::AreWritesBlocked() || (old && *old == value)) return;
+    Store& store = GetSystem<Store>();
+    store.entries.Set(key, std::move(value));
+    store.isChanged = true;
+}
+
+}  // namespace
+
+std::string GetString(std::string_view key, std::string_view fallback) {
+    return Get(key, std::string(fallback), &Json::AsText);
+}
+
+int GetInt(std::string_view key, int fallback) {
+    return Get(key, fallback, &Json::AsInt);
+}
+
+float GetFloat(std::string_view key, float fallback) {
+    return Get(key, fallback, &Json::AsFloat);
+}
+
+void SetString(std::string_view key, std::string_view value) {
+    Set(key, std::string(value));
+}
+
+void SetInt(std::string_view key, int value) {
+    Set(key, value);
+}
+
+void SetFloat(std::string_view key, float value) {
+    Set(key, double(value));
+}
+
+bool HasKey(std::string_view key) {
+    return Find(key) != nullptr;
+}
+
+void DeleteKey(std::string_view key) {
+    if (SaveFolder::AreWritesBlocked() || !HasKey(key)) return;
+    Store& store = GetSystem<Store>();
+    store.entries.Erase(key);
+    store.isChanged = true;
+}
+
+void Save() {
+    Store& store = GetSystem<Store>();
+    if (!store.isChanged || SaveFolder::AreWritesBlocked()) return SaveFolder::RetryFailedWrites();
+    SaveFolder::Write(kFile, store.entries.Dump(1));
+    store.isChanged = false;
+}
+
+}  // namespace Engine::Preferences

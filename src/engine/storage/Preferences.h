@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+/// Small values by key, in `preferences.json`. Changes reach the disk at Save, at a pause and at the quit.
+/// A missing entry, or one of another kind, reads as the fallback.
+namespace Engine::Preferences {
+
+std::string GetString(std::string_view key, std::string_view fallback = {});
+int GetInt(std::string_view key, int fallback = 0);
+float GetFloat(std::string_view key, float fallback = 0);
+
+void SetString(std::string_view key, std::string_view value);
+void SetInt(std::string_view key, int value);
+void SetFloat(std::string_view key, float value);
+
+bool HasKey(std::string_view key);
+void DeleteKey(std::string_view key);
+
+/// Costs next to nothing when nothing has changed.
+void Save();
+
+}  // namespace Engine::Preferences

@@ -1,0 +1,43 @@
+#include "engine/storage/SaveFolderLock.h"
+
+#include <sys/file.h>
+
+#include <cstdlib>
+
+#include "engine/core/Log.h"
+#include "engine/storage/Descriptor.h"
+
+namespace fs = std::filesystem;
+
+namespace Engine {
+namespace {
+
+fs::path EnvironmentPath(const char* variable) {
+    const char* value = std::getenv(variable);
+    return value ? value : "";
+}
+
+}  // namespace
+
+fs::path DefaultSaveDir() {
+    if (const fs::path data = EnvironmentPath("XDG_DATA_HOME"); data.is_absolute()) return data / "fernhollow";
+    if (const fs::path home = EnvironmentPath("HOME"); !home.empty()) return home / ".local/share/fernhollow";
+    throw FatalError("there is no place for the saves: neither XDG_DATA_HOME nor HOME is set");
+}
+
+SaveFolderLock::SaveFolderLock(const fs::path& folder) {
+    try {
+        fs::create_directories(folder);
+        m_folder = std::make_unique<Descriptor>(folder, O_RDONLY | O_DIRECTORY);
+        if (flock(m_folder->Number(), LOCK_EX | LOCK_NB) != 0) Descriptor::ThrowLastError();
+    } catch (const std::system_error& error) {
+        if (error.code() == std::errc::operation_would_block) {
+            throw FatalError(fmt::format("the game is already running with the saves in {}", folder.string()));
+        }
+        throw FatalError(fmt::format("the saves in {} cannot be used: {}", folder.string(), error.code().message()));
+    }
+}
+
+SaveFolderLock::~SaveFolderLock() = default;
+
+}  // namespace Engine

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+namespace Engine {
+
+class Descriptor;
+
+/// `$XDG_DATA_HOME/fernhollow`, or `~/.local/share/fernhollow`. Throws a FatalError when there is no home.
+std::filesystem::path DefaultSaveDir();
+
+/// Keeps a second game off the saves for as long as it exists. The lock ends with its process too, so a
+/// crash leaves nothing stale.
+class SaveFolderLock {
+public:
+    /// Makes the folder if need be and touches nothing in it. Throws a FatalError when it cannot be had.
+    explicit SaveFolderLock(const std::filesystem::path& folder);
+    ~SaveFolderLock();
+
+private:
+    std::unique_ptr<Descriptor> m_folder;
+};
+
+}  // namespace Engine
