@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "engine/camera/Camera.h"
 #include "engine/core/System.h"
 #include "engine/core/Time.h"
 #include "engine/render/SpriteRenderer.h"

@@ -96,6 +96,10 @@ bool IsLoading() {
     return GetSystem<SceneLoader>().IsLoading();
 }
 
+void Close() {
+    GetSystem<World>().CloseScene();
+}
+
 const std::string& CurrentName() {
     return GetSystem<SceneLoader>().CurrentName();
 }

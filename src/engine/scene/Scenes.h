@@ -28,6 +28,8 @@ void Register(std::string name, Object::Builder build);
 std::shared_ptr<SceneLoad> Load(const std::string& name);
 std::shared_ptr<SceneLoad> Load(int number);
 bool IsLoading();
+/// Stops the current scene at once, and destroys it at the end of the frame, without waiting for the next.
+void Close();
 
 const std::string& CurrentName();
 /// The objects without a parent, those kept across scenes included.

@@ -96,6 +96,14 @@ void World::NotifyQuit() {
     Broadcast([](Component& component) { component.OnQuit(); });
 }
 
+void World::CloseScene() {
+    for (Object* root : std::vector(m_roots)) {
+        if (root->m_persistent) continue;
+        root->SetActive(false);
+        root->Destroy();
+    }
+}
+
 void World::DestroyNow(Scope scope) {
     // What the dying make on their way out goes with them.
     for (bool found = true; found;) {

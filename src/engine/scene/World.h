@@ -25,6 +25,7 @@ public:
     static std::unique_ptr<Object> BuildApart(std::string name, const Object::Builder& build);
     void Adopt(std::unique_ptr<Object> root);
 
+    void CloseScene();
     /// Only between the walks of a frame.
     void DestroyNow(Scope scope);
 
