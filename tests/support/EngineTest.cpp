@@ -77,7 +77,16 @@ void EngineTest::Crash() {
 void EngineTest::OverrideAsset(const std::string& path, std::string_view contents) {
     const fs::path assets = m_folder.Path() / "assets";
     if (m_options.assetsDir != assets) {
-        fs::copy(m_options.assetsDir, assets, fs::copy_options::recursive | fs::copy_options::create_symlinks);
+        fs::create_directories(assets);
+        for (const auto& entry :
+             fs::recursive_directory_iterator(m_options.assetsDir, fs::directory_options::follow_directory_symlink)) {
+            const fs::path copy = assets / entry.path().lexically_relative(m_options.assetsDir);
+            if (entry.is_directory()) {
+                fs::create_directory(copy);
+            } else {
+                fs::create_symlink(entry.path(), copy);
+            }
+        }
         m_options.assetsDir = assets;
     }
     fs::remove(assets / path);

@@ -14,6 +14,8 @@ class Layer final : public Widget {
 public:
     enum class Space { Overlay, World };
 
+    explicit Layer(Space space = Space::Overlay, int sortingOrder = 0) : m_space(space), m_sortingOrder(sortingOrder) {}
+
     static Layer& AddOverlay(Object& object, int sortingOrder = 0);
     /// Also turns the object to lie flat, and scales it so that 32 of its pixels are one unit.
     static Layer& AddWorld(Object& object, Vec2 size, int sortingOrder = 0);
@@ -27,8 +29,8 @@ public:
     /// Whether it is outermost or overrides the sorting.
     bool SortsItself() const;
 
-    Space m_space = Space::Overlay;
-    int m_sortingOrder = 0;
+    Space m_space;
+    int m_sortingOrder;
     bool m_overrideSorting = false;
 
 private:
@@ -37,6 +39,7 @@ private:
     void Arrange() override;
 
     LiveList<Layer>::Place m_placeAmongLayers;
+    bool m_isOutermostOverlay = false;  ///< when it was last arranged
 };
 
 /// Fades its object and all below it, and can let the pointer through them.

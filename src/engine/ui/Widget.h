@@ -4,6 +4,7 @@
 
 namespace Engine::Ui {
 
+class Layer;
 class Painter;
 struct PaintState;
 
@@ -37,8 +38,10 @@ private:
     virtual void Paint(Painter&, const PaintState&) const {}
 
     void ArrangeIfDirty();
+    const Layer* RootLayer() const;
 
     mutable Ref<Element> m_element;
+    mutable Ref<const Layer> m_root;  ///< as last looked up
     LiveList<Widget>::Place m_place;
     bool m_dirty = true;
 };

@@ -1,0 +1,230 @@
+#include "engine/text/TextBlock.h"
+
+#include <regex>
+
+#include <pango/pangocairo.h>
+
+namespace Engine {
+namespace {
+
+constexpr float kShrinkStep = 0.93f;
+constexpr float kFitTolerance = 0.5f;  ///< pixels
+constexpr float kInkMargin = 1;        ///< pixels of room for the smoothed edge
+constexpr float kMaxRasterSide = 4096;
+
+std::uint64_t g_shapedCount = 0;
+
+template <auto Free>
+struct Releaser {
+    void operator()(auto* handle) const { Free(handle); }
+};
+template <class T, auto Free = g_object_unref>
+using Owned = std::unique_ptr<T, Releaser<Free>>;
+
+float ToPixels(int pangoUnits) {
+    return float(pangoUnits) / PANGO_SCALE;
+}
+
+/// The Han characters are shared between four languages that each draw them their own way.
+std::string FontFamilies(std::string_view tag) {
+    const char* region = tag == "ja" ? "JP" : tag == "ko" ? "KR" : tag == "zh-TW" ? "TC" : "SC";
+    return std::string("Quicksand,Noto Sans,Noto Sans Arabic,Noto Sans Devanagari,Noto Sans Thai,Noto Sans CJK ") +
+           region;
+}
+
+/// Unhinted, so that the lines break in the same places at every scale.
+Owned<PangoContext> MakeContext(const Localization::Language& language) {
+    Owned<PangoContext> context(pango_font_map_create_context(pango_cairo_font_map_get_default()));
+    const Owned<cairo_font_options_t, cairo_font_options_destroy> options(cairo_font_options_create());
+    cairo_font_options_set_hint_style(options.get(), CAIRO_HINT_STYLE_NONE);
+    cairo_font_options_set_hint_metrics(options.get(), CAIRO_HINT_METRICS_OFF);
+    cairo_font_options_set_antialias(options.get(), CAIRO_ANTIALIAS_GRAY);
+    pango_cairo_context_set_font_options(context.get(), options.get());
+    pango_context_set_round_glyph_positions(context.get(), false);
+    pango_context_set_language(context.get(), pango_language_from_string(std::string(language.tag).c_str()));
+    return context;
+}
+
+bool TrySetMarkup(PangoLayout* layout, std::string text) {
+    if (text.find_first_of("<&") == std::string::npos) return false;
+    static const std::regex kOpenColor(R"re(<color="?(#?\w{1,32})"?>)re"), kCloseColor("</color>");
+    text = std::regex_replace(std::regex_replace(text, kOpenColor, "<span color='$1'>"), kCloseColor, "</span>");
+
+    PangoAttrList* attributes = nullptr;
+    char* plain = nullptr;
+    if (!pango_parse_markup(text.c_str(), -1, 0, &attributes, &plain, nullptr, nullptr)) return false;
+    pango_layout_set_text(layout, plain, -1);
+    pango_layout_set_attributes(layout, attributes);
+    pango_attr_list_unref(attributes);
+    g_free(plain);
+    return true;
+}
+
+/// Unicode lets Korean break after any syllable, but short lines read better broken at the spaces.
+void KeepWordsWhole(PangoLayout* layout) {
+    PangoAttrList* markup = pango_layout_get_attributes(layout);
+    const Owned<PangoAttrList, pango_attr_list_unref> attributes(markup ? pango_attr_list_copy(markup)
+                                                                        : pango_attr_list_new());
+    const std::string_view text = pango_layout_get_text(layout);
+    for (std::size_t start = 0, end = 0; start < text.size(); start = end + 1) {
+        end = std::min(text.find_first_of(" \n", start), text.size());
+        if (end == start) continue;
+        PangoAttribute* word = pango_attr_allow_breaks_new(false);
+        word->start_index = guint(start);
+        word->end_index = guint(end);
+        pango_attr_list_insert(attributes.get(), word);
+    }
+    pango_layout_set_attributes(layout, attributes.get());
+}
+
+/// 0 at the left, 1 at the right.
+float HorizontalShare(TextAlign align, bool rightToLeft) {
+    switch (align) {
+        case TextAlign::Start: return rightToLeft ? 1 : 0;
+        case TextAlign::End: return rightToLeft ? 0 : 1;
+        case TextAlign::Left: return 0;
+        case TextAlign::Right: return 1;
+        case TextAlign::Center: break;
+    }
+    return 0.5f;
+}
+
+bool BreaksAWord(PangoLayout* layout) {
+    int count = 0;
+    const PangoLogAttr* attributes = pango_layout_get_log_attrs_readonly(layout, &count);
+    const char* text = pango_layout_get_text(layout);
+    for (int i = 1; i < pango_layout_get_line_count(layout); ++i) {
+        const int start = pango_layout_get_line_readonly(layout, i)->start_index;
+        const PangoLogAttr& place = attributes[g_utf8_pointer_to_offset(text, text + start)];
+        if (!place.is_line_break && !place.is_mandatory_break) return true;
+    }
+    return false;
+}
+
+void SetSource(cairo_t* cairo, Color color) {
+    cairo_set_source_rgba(cairo, color.r, color.g, color.b, color.a);
+}
+
+}  // namespace
+
+struct TextBlock::Shaped {
+    Owned<PangoLayout> layout;
+    Owned<PangoFontDescription, pango_font_description_free> font;
+};
+
+TextBlock::TextBlock(std::string_view text, const TextStyle& style, Vec2 box, const Localization::Language& language)
+    : m_shaped(std::make_unique<Shaped>()), m_style(style) {
+    ++g_shapedCount;
+    const Owned<PangoContext> context = MakeContext(language);
+    m_shaped->layout.reset(pango_layout_new(context.get()));
+    m_shaped->font.reset(pango_font_description_new());
+    pango_font_description_set_family(m_shaped->font.get(), FontFamilies(language.tag).c_str());
+    pango_font_description_set_weight(m_shaped->font.get(), PANGO_WEIGHT_BOLD);
+
+    PangoLayout* layout = m_shaped->layout.get();
+    const Owned<char, g_free> valid(g_utf8_make_valid(std::string(text).c_str(), -1));
+    if (!style.rich || !TrySetMarkup(layout, valid.get())) pango_layout_set_text(layout, valid.get(), -1);
+    if (language.tag == "ko") KeepWordsWhole(layout);
+
+    // Counters such as "3/10" and "+5%" keep their order in every language.
+    G_GNUC_BEGIN_IGNORE_DEPRECATIONS
+    const bool readsFromRight = pango_find_base_dir(pango_layout_get_text(layout), -1) == PANGO_DIRECTION_RTL;
+    G_GNUC_END_IGNORE_DEPRECATIONS
+    pango_context_set_base_dir(context.get(), readsFromRight ? PANGO_DIRECTION_RTL : PANGO_DIRECTION_LTR);
+    pango_layout_set_auto_dir(layout, false);
+
+    const float share = HorizontalShare(style.align, language.rightToLeft);
+    pango_layout_set_alignment(layout, share == 0   ? PANGO_ALIGN_LEFT
+                                       : share == 1 ? PANGO_ALIGN_RIGHT
+                                                    : PANGO_ALIGN_CENTER);
+    pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
+    if (style.wrap && box.x < kUnbounded) pango_layout_set_width(layout, int(std::max(box.x, 1.0f) * PANGO_SCALE));
+
+    const float smallest = std::max(1.0f, std::min(style.minSize, style.size));
+    float size = std::max(style.size, smallest);
+    while (!(m_fits = TrySize(size, box)) && size > smallest) size = std::max(smallest, std::floor(size * kShrinkStep));
+    Position(box, language.rightToLeft);
+}
+
+TextBlock::~TextBlock() = default;
+
+bool TextBlock::TrySize(float fontSize, Vec2 box) {
+    PangoLayout* layout = m_shaped->layout.get();
+    m_fontSize = fontSize;
+    pango_font_description_set_absolute_size(m_shaped->font.get(), fontSize * PANGO_SCALE);
+    pango_layout_set_font_description(layout, m_shaped->font.get());
+
+    PangoRectangle ink, lines;
+    pango_layout_get_extents(layout, &ink, &lines);
+    m_size = {ToPixels(lines.width), ToPixels(lines.height)};
+    // Some scripts' fonts keep much room above and below a line, which need not be inside the box.
+    const float height = std::min(m_size.y, ToPixels(ink.height) + 2 * m_style.outlineWidth + fontSize / 4);
+    return m_size.x <= box.x + kFitTolerance && height <= box.y + kFitTolerance && !BreaksAWord(layout);
+}
+
+void TextBlock::Position(Vec2 box, bool rightToLeft) {
+    PangoRectangle ink, lines;
+    pango_layout_get_extents(m_shaped->layout.get(), &ink, &lines);
+    for (int axis = 0; axis < 2; ++axis) {
+        if (box[axis] >= kUnbounded) box[axis] = m_size[axis];
+    }
+
+    const Vec2 spare = box - m_size;
+    const bool centred = m_style.verticalAlign == VerticalAlign::Middle || spare.y < 0;
+    const float above = centred ? spare.y / 2 : m_style.verticalAlign == VerticalAlign::Top ? 0 : spare.y;
+    const Vec2 linesAt(spare.x * HorizontalShare(m_style.align, rightToLeft), above);
+
+    const float margin = m_style.outlineWidth + kInkMargin;
+    const Vec2 inkInLayout = Vec2(ToPixels(ink.x), ToPixels(ink.y)) - margin;
+    const Vec2 inkSize = Vec2(ToPixels(ink.width), ToPixels(ink.height)) + 2 * margin;
+    const Vec2 inkAt = linesAt + inkInLayout - Vec2(ToPixels(lines.x), ToPixels(lines.y));
+    m_origin = -inkInLayout;
+    m_ink = {{inkAt.x, box.y - inkAt.y - inkSize.y}, {inkAt.x + inkSize.x, box.y - inkAt.y}};
+}
+
+int TextBlock::MissingGlyphs() const {
+    return pango_layout_get_unknown_glyphs_count(m_shaped->layout.get());
+}
+
+std::vector<std::string> TextBlock::Lines() const {
+    PangoLayout* layout = m_shaped->layout.get();
+    std::vector<std::string> lines;
+    for (int i = 0; i < pango_layout_get_line_count(layout); ++i) {
+        const PangoLayoutLine* line = pango_layout_get_line_readonly(layout, i);
+        lines.emplace_back(pango_layout_get_text(layout) + line->start_index, std::size_t(line->length));
+    }
+    return lines;
+}
+
+TextBlock::Raster TextBlock::Rasterise(float scale) const {
+    const Vec2 size = glm::clamp(glm::ceil(m_ink.Size() * scale), 1.0f, kMaxRasterSide);
+    Raster raster{int(size.x), int(size.y)};
+    raster.pixels.resize(std::size_t(raster.width) * std::size_t(raster.height));
+
+    const Owned<cairo_surface_t, cairo_surface_destroy> surface(
+        cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(raster.pixels.data()), CAIRO_FORMAT_ARGB32,
+                                            raster.width, raster.height, raster.width * int(sizeof(std::uint32_t))));
+    const Owned<cairo_t, cairo_destroy> owner(cairo_create(surface.get()));
+    cairo_t* cairo = owner.get();
+    cairo_scale(cairo, size.x / m_ink.Size().x, size.y / m_ink.Size().y);
+    cairo_translate(cairo, m_origin.x, m_origin.y);
+
+    if (m_style.outlineWidth > 0) {
+        pango_cairo_layout_path(cairo, m_shaped->layout.get());
+        SetSource(cairo, m_style.outlineColor);
+        cairo_set_line_width(cairo, 2 * m_style.outlineWidth);
+        cairo_set_line_join(cairo, CAIRO_LINE_JOIN_ROUND);
+        cairo_stroke(cairo);
+    }
+    SetSource(cairo, m_style.color);
+    cairo_move_to(cairo, 0, 0);
+    pango_cairo_show_layout(cairo, m_shaped->layout.get());
+    cairo_surface_flush(surface.get());
+    return raster;
+}
+
+std::uint64_t TextBlock::ShapedCount() {
+    return g_shapedCount;
+}
+
+}  // namespace Engine

@@ -1,0 +1,23 @@
+#include "engine/ui/Image.h"
+
+#include "engine/ui/Painter.h"
+
+namespace Engine::Ui {
+
+void Image::Paint(Painter& painter, const PaintState& state) const {
+    std::optional<Quad> quad = painter.Cover(GetElement(), state, m_color);
+    if (!quad || !(m_fillAmount > 0) || quad->rect.Size().x <= 0 || quad->rect.Size().y <= 0) return;
+
+    quad->sprite = state.standIn ? state.standIn : m_sprite;
+    quad->keepAspect = quad->sprite && m_mode == Mode::KeepAspect;
+    const float amount = Clamp01(m_fillAmount);
+    switch (m_fillFrom) {
+        case FillFrom::Left: quad->shown.max.x = amount; break;
+        case FillFrom::Right: quad->shown.min.x = 1 - amount; break;
+        case FillFrom::Bottom: quad->shown.max.y = amount; break;
+        case FillFrom::Top: quad->shown.min.y = 1 - amount; break;
+    }
+    painter.Add(std::move(*quad));
+}
+
+}  // namespace Engine::Ui

@@ -1,0 +1,66 @@
+#include "engine/ui/Painter.h"
+
+#include "engine/input/Screen.h"
+#include "engine/ui/Interface.h"
+
+namespace Engine::Ui {
+
+std::vector<PaintedLayer> PaintInterface() {
+    Interface& interface = GetSystem<Interface>();
+    interface.Settle();
+    std::vector<PaintedLayer> painted;
+    for (const Layer* layer : interface.SortedLayers()) {
+        PaintedLayer next = Painter::Paint(*layer);
+        if (!next.quads.empty()) painted.push_back(std::move(next));
+    }
+    return painted;
+}
+
+PaintedLayer Painter::Paint(const Layer& layer) {
+    Painter painter;
+    painter.m_painted = {&layer, layer.IsInWorld()};
+
+    // A layer that sorts itself escapes the clips around it, but fades with the groups.
+    PaintState state;
+    for (const Object* above = layer.GetObject().Parent(); above; above = above->Parent()) {
+        const Widget* outer = above->GetComponent<Layer>();
+        if (outer && !outer->IsLive()) return {};
+        const Widget* group = above->GetComponent<Group>();
+        if (group && group->IsLive()) group->Affect(state);
+    }
+    painter.Walk(layer.GetObject(), state);
+    return std::move(painter.m_painted);
+}
+
+std::optional<Quad> Painter::Cover(const Element& element, PaintState state, Color color) const {
+    state.Shade(color);
+    const ScreenPlane own =
+        ScreenPlane::Of(element.GetObject(), m_painted.inWorld ? Layer::Space::World : Layer::Space::Overlay);
+    const ScreenPlane plane{own.origin * state.scale + state.shift, own.right * state.scale, own.up * state.scale};
+    const Rect rect = element.LocalRect();
+    const Rect onScreen = plane.Around(rect);
+    const bool inSight = onScreen.Overlaps({{}, Screen::Size()}) && (!state.clip || onScreen.Overlaps(*state.clip));
+    if (!inSight || state.tint.a <= 0 || !plane.ToLocal({})) return std::nullopt;
+    return Quad{plane, rect, state.tint, state.clip};
+}
+
+void Painter::Walk(const Object& object, PaintState state) {
+    std::vector<const Widget*> widgets;
+    for (const auto& component : object.Components()) {
+        const auto* widget = dynamic_cast<const Widget*>(component.get());
+        if (!widget) continue;
+        const auto* layer = dynamic_cast<const Layer*>(widget);
+        if (layer && layer != m_painted.layer && (layer->m_overrideSorting || !layer->IsLive())) return;
+        if (widget->IsLive()) widgets.push_back(widget);
+    }
+
+    for (const Widget* widget : widgets) widget->Affect(state);
+    if (state.tint.a <= 0) return;
+    for (const Widget* widget : widgets) widget->Paint(*this, state);
+    state.standIn = {};
+    for (const Object* child : object.Children()) {
+        if (child->IsActive()) Walk(*child, state);
+    }
+}
+
+}  // namespace Engine::Ui

@@ -1,0 +1,156 @@
+#include "engine/localization/Localization.h"
+#include "engine/platform/Platform.h"
+#include "engine/text/TextBlock.h"
+#include "support/EngineTest.h"
+
+using namespace Engine;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+
+namespace {
+
+constexpr Vec2 kNoLimit{TextBlock::kUnbounded, TextBlock::kUnbounded};
+
+TextBlock Shape(std::string_view text, Vec2 box = kNoLimit, const TextStyle& style = {}, const char* locale = "en") {
+    return {text, style, box, Localization::LanguageOfLocale(locale)};
+}
+
+TEST(TextTest, EveryScriptWrapsAtItsOwnBreaksWithNoGlyphMissing) {
+    struct Case {
+        const char* locale;
+        const char* text;
+        const char* keptTogether;
+    };
+    for (const Case& c : {
+             Case{"ar", "أطعم الديناصورات الجائعة واجمع العملات من الزوار", "الديناصورات"},
+             Case{"hi", "भूखे डायनासोर को खाना खिलाएँ और मेहमानों से सिक्के इकट्ठा करें", "इकट्ठा"},
+             Case{"th", "ให้อาหารไดโนเสาร์ที่หิวโหยและเก็บเหรียญจากผู้เข้าชม", "เหรียญ"},
+             Case{"ko", "배고픈 공룡에게 먹이를 주고 손님에게서 동전을 모으세요.", "손님에게서"},
+             Case{"ja", "おなかをすかせた恐竜にエサをあげて、コインを集めよう。", "て、"},
+             Case{"zh_CN", "给饥饿的恐龙们喂食，然后从游客那里收集金币。", "食，"},
+             Case{"zh_TW", "給飢餓的恐龍們餵食，然後從遊客那裡收集金幣。", "食，"},
+         }) {
+        SCOPED_TRACE(c.locale);
+        const TextBlock block = Shape(c.text, {260, 400}, {}, c.locale);
+        EXPECT_EQ(block.MissingGlyphs(), 0);
+        EXPECT_TRUE(block.Fits());
+        EXPECT_EQ(block.FontSize(), TextStyle().size);
+        EXPECT_GE(block.Lines().size(), 2u);
+        EXPECT_THAT(block.Lines(), ::testing::Contains(HasSubstr(c.keptTogether)));
+    }
+    EXPECT_THAT(Shape("배고픈 공룡에게", {160, 400}, {}, "ko").Lines(), ElementsAre("배고픈 ", "공룡에게"));
+    EXPECT_EQ(Shape("a\U0010FFFD").MissingGlyphs(), 1);
+}
+
+TEST(TextTest, LettersJoinAndTakeTheirLanguagesForms) {
+    // A non-joiner between the letters keeps them in their wide, lone forms.
+    EXPECT_LT(Shape("ببب").Size().x, 0.8f * Shape("ب\u200Cب\u200Cب").Size().x);
+    EXPECT_LT(Shape("क्ष").Size().x, 0.8f * Shape("क्\u200Cष").Size().x);
+    EXPECT_NE(Shape("直", kNoLimit, {}, "ja").Rasterise(1).pixels, Shape("直", kNoLimit, {}, "zh").Rasterise(1).pixels);
+}
+
+TEST(TextTest, StartIsTheRightInArabicButCountersKeepTheirOrder) {
+    const TextStyle start{.align = TextAlign::Start};
+    EXPECT_NEAR(Shape("Pen", {400, 50}, start).InkBounds().min.x, 0, 4);
+    EXPECT_NEAR(Shape("حظيرة", {400, 50}, start, "ar").InkBounds().max.x, 400, 4);
+    const auto firstColumnInk = [](const TextBlock& block) {
+        const TextBlock::Raster raster = block.Rasterise(1);
+        int rows = 0;
+        for (int y = 0; y < raster.height; ++y) rows += raster.pixels[std::size_t(y * raster.width + 4)] != 0;
+        return rows;
+    };
+    EXPECT_LT(firstColumnInk(Shape("_ 8", kNoLimit, {}, "ar")), 6);
+}
+
+TEST(TextTest, WrapsThenShrinksThenSaysItDoesNotFit) {
+    const char* text = "Feed the dinosaurs";
+    const TextBlock wrapped = Shape(text, {180, 100});
+    EXPECT_THAT(wrapped.Lines(), ElementsAre("Feed the ", "dinosaurs"));
+    EXPECT_EQ(wrapped.FontSize(), 28);
+
+    const TextBlock shrunk = Shape(text, {210, 36});
+    EXPECT_TRUE(shrunk.Fits());
+    EXPECT_LT(shrunk.FontSize(), 28);
+    EXPECT_THAT(Shape("Triceratops", {130, 200}).Lines(), ElementsAre("Triceratops"));
+
+    const TextBlock spilled = Shape(text, {100, 20});
+    EXPECT_FALSE(spilled.Fits());
+    EXPECT_EQ(spilled.FontSize(), 18);
+    EXPECT_GT(spilled.InkBounds().Size().y, 20);
+}
+
+TEST(TextTest, MarkupIsReadAndAnythingElseIsShownAsItStands) {
+    for (const auto& [text, shown] : {std::pair{"<b>a</b> <color=#ff0000>b</color>", "a b"},
+                                      {"Fish & chips", "Fish & chips"},
+                                      {"1 < 2 <i>", "1 < 2 <i>"},
+                                      {"a\xff", "a\uFFFD"},
+                                      {"", ""}}) {
+        EXPECT_THAT(Shape(text).Lines(), ElementsAre(shown));
+    }
+    EXPECT_THAT(Shape("<b>a</b>", kNoLimit, {.rich = false}).Lines(), ElementsAre("<b>a</b>"));
+}
+
+TEST(TextTest, TheRasterHoldsTheColoursAndTheWholeOutline) {
+    const TextStyle style{.outlineWidth = 4, .outlineColor = Color::Hex(0x0000ff)};
+    const TextBlock::Raster raster = Shape("Wj<color=#ff0000>Ág</color>", {300, 80}, style).Rasterise(2);
+    EXPECT_THAT(raster.pixels, ::testing::IsSupersetOf({0xffffffffu, 0xffff0000u, 0xff0000ffu}));
+    for (int y = 0; y < raster.height; ++y) {
+        for (int x = 0; x < raster.width; ++x) {
+            const bool onEdge = x == 0 || y == 0 || x == raster.width - 1 || y == raster.height - 1;
+            ASSERT_FALSE(onEdge && raster.pixels[std::size_t(y * raster.width + x)] != 0) << x << ", " << y;
+        }
+    }
+}
+
+using LocalizationTest = Testing::EngineTest;
+
+TEST_F(LocalizationTest, LocalesFindTheNearestLanguage) {
+    for (const auto& [locale, name] : {std::pair{"de_AT.UTF-8", "German"},
+                                       {"pt_BR", "Portuguese (Brazil)"},
+                                       {"pt_PT@euro", "Portuguese (Portugal)"},
+                                       {"es_ES", "Spanish"},
+                                       {"es-MX", "Latin Spanish [es-US]"},
+                                       {"zh_HK", "Chinese (Traditional)"},
+                                       {"zh-Hans-HK", "Chinese (Simplified)"},
+                                       {"fi_FI", "English"},
+                                       {"", "English"}}) {
+        EXPECT_EQ(Localization::LanguageOfLocale(locale).name, name) << locale;
+    }
+}
+
+TEST_F(LocalizationTest, AChoiceIsRememberedAndMissingTermsFallBack) {
+    OverrideAsset("languages/English.json", R"({"Yes": "Yes!", "No": "No!"})");
+    OverrideAsset("languages/Latin Spanish [es-US].json", R"({"Yes": "¡Sí!"})");
+    struct GermanDevice : Platform::Device {
+        std::string SystemLanguage() const override { return "de_DE"; }
+    };
+    Provide<Platform::Device>(std::make_unique<GermanDevice>());
+    EXPECT_EQ(Localization::CurrentLanguage().name, "German");
+
+    int changes = 0;
+    Localization::LanguageChanged().Add(&m_owner, [&] { ++changes; });
+    for (const char* name : {"Latin Spanish [es-US]", "Latin Spanish [es-US]", "../settings"})
+        Localization::SetLanguage(name);
+    EXPECT_EQ(changes, 1);
+
+    Crash();
+    std::vector<std::string> log;
+    const Log::Sink sink = Log::SetSink([&](Log::Level, std::string_view line) { log.emplace_back(line); });
+    EXPECT_EQ(Localization::Translate("Yes"), "¡Sí!");
+    EXPECT_EQ(Localization::Translate("No"), "No!");
+    EXPECT_EQ(Localization::Translate("No"), "No!");
+    EXPECT_EQ(Localization::Translate("Maybe"), "Maybe");
+    Log::SetSink(sink);
+    EXPECT_THAT(log, ElementsAre(HasSubstr("\"No\""), HasSubstr("\"Maybe\"")));
+    EXPECT_FALSE(Localization::HasTerm("No"));
+}
+
+TEST_F(LocalizationTest, ABrokenLanguageFileLeavesTheGameInEnglish) {
+    OverrideAsset("languages/English.json", R"({"Yes": "Yes!"})");
+    OverrideAsset("languages/Thai.json", R"({"Yes": 3})");
+    Localization::SetLanguage("Thai");
+    EXPECT_EQ(Localization::Translate("Yes"), "Yes!");
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Thai.json")));
+}
+
+}  // namespace
