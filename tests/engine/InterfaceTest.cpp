@@ -147,7 +147,7 @@ TEST_F(InterfaceTest, AWorldButtonIsTappedWhereTheCameraShowsIt) {
     Object& eye = Object::Create("Camera");
     eye.SetPosition({0, 30, 0});
     eye.SetRotation(Euler({90, 0, 0}));
-    eye.AddComponent<Camera>().m_lensSize = 20;
+    eye.AddComponent<Camera>().m_lens.size = 20;
     Object& sign = Object::Create("Sign");
     sign.SetPosition({5, 0, 10});
     Layer::AddWorld(sign, {128, 128});

@@ -121,10 +121,7 @@ TEST_F(LocalizationTest, LocalesFindTheNearestLanguage) {
 TEST_F(LocalizationTest, AChoiceIsRememberedAndMissingTermsFallBack) {
     OverrideAsset("languages/English.json", R"({"Yes": "Yes!", "No": "No!"})");
     OverrideAsset("languages/Latin Spanish [es-US].json", R"({"Yes": "¡Sí!"})");
-    struct GermanDevice : Platform::Device {
-        std::string SystemLanguage() const override { return "de_DE"; }
-    };
-    Provide<Platform::Device>(std::make_unique<GermanDevice>());
+    Platform::SetSystemLocale("de_DE");
     EXPECT_EQ(Localization::CurrentLanguage().name, "German");
 
     int changes = 0;

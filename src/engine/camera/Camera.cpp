@@ -51,7 +51,7 @@ Ray Camera::ScreenToRay(Vec2 screenPosition) const {
 std::optional<Rect> Camera::VisibleGround() const {
     constexpr float kFar = std::numeric_limits<float>::max();
     Rect box{Vec2(kFar), Vec2(-kFar)};
-    for (const Vec2 corner : {Vec2(0, 0), Vec2(1, 0), Vec2(0, 1), Vec2(1, 1)}) {
+    for (const Vec2& corner : {Vec2(0, 0), Vec2(1, 0), Vec2(0, 1), Vec2(1, 1)}) {
         const Ray ray = ScreenToRay(corner * Screen::Size());
         if (ray.direction.y > -1e-3f) return std::nullopt;
         const Vec3 hit = ray.origin - ray.direction * (ray.origin.y / ray.direction.y);

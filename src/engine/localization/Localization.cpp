@@ -69,7 +69,7 @@ Terms ReadTerms(const Language& language) {
 class Translator : public System {
 public:
     Translator() : current(Find(&Language::name, Preferences::GetString(kPreferenceKey))) {
-        if (!current) current = &LanguageOfLocale(Platform::SystemLanguage());
+        if (!current) current = &LanguageOfLocale(Platform::SystemLocale());
     }
 
     const std::string* Look(const Language& language, std::string_view term) {
