@@ -1,0 +1,13 @@
+#include "foundation/core/EventRelays.h"
+
+void AnimationEventHandler::TriggerAnimationEvent(std::string_view eventName) {
+    // By index, since a handler may add actions.
+    for (std::size_t i = 0; i < animationEventActions.size(); ++i) {
+        if (animationEventActions[i].eventName == eventName) animationEventActions[i].targetEvent.Raise();
+    }
+}
+
+void AnimationEventHandler::OnMessage(std::string_view message, const std::any& value) {
+    const auto* argument = std::any_cast<std::string>(&value);
+    TriggerAnimationEvent(message == "TriggerAnimationEvent" && argument ? std::string_view(*argument) : message);
+}
