@@ -6,8 +6,3 @@ void AnimationEventHandler::TriggerAnimationEvent(std::string_view eventName) {
         if (animationEventActions[i].eventName == eventName) animationEventActions[i].targetEvent.Raise();
     }
 }
-
-void AnimationEventHandler::OnMessage(std::string_view message, const std::any& value) {
-    const auto* argument = std::any_cast<std::string>(&value);
-    TriggerAnimationEvent(message == "TriggerAnimationEvent" && argument ? std::string_view(*argument) : message);
-}

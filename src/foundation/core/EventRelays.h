@@ -38,5 +38,5 @@ public:
     void TriggerAnimationEvent(std::string_view eventName);
 
 protected:
-    void OnMessage(std::string_view message, const std::any& value) override;
+    void OnMessage(std::string_view message, const std::any&) override { TriggerAnimationEvent(message); }
 };
