@@ -182,7 +182,7 @@ TEST_F(InterfaceTest, TogglesAndSlidersReportChanges) {
 
     auto& slider = Box(root, {400, 40}).AddComponent<Slider>();
     slider.m_fill = Box(slider.GetObject(), {}).AddComponent<Image>();
-    slider.m_shortestFill = 36;
+    slider.m_fill->m_sprite = Sprite::Load("pads/pad_fill");
     slider.m_blocksPointer = true;
     slider.SetRange(0, 20);
     std::vector<float> values;

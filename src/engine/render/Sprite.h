@@ -24,6 +24,13 @@ public:
         bool isMarker = false;  ///< draws nothing
     };
 
+    /// Pixels at each side that keep their size when the picture is stretched.
+    struct Borders {
+        float left = 0, top = 0, right = 0, bottom = 0;
+
+        bool operator==(const Borders&) const = default;
+    };
+
     Sprite() = default;
     /// `items/plant` or `figures/keeper#head`. Empty, and logged, when it is missing or broken.
     static Sprite Load(std::string_view path);
@@ -38,6 +45,8 @@ public:
     Vec2 Size() const;
     /// Pixels from the file's bottom-left corner; for a part, its joint.
     Vec2 Pivot() const;
+    /// All zero for a picture that is not sliced.
+    Borders SliceBorders() const;
     /// A figure's parts in drawing order; none for a plain picture.
     std::span<const Part> Parts() const;
     /// The name of a figure's clip set, or empty.
@@ -45,6 +54,10 @@ public:
 
 private:
     struct Data;
+
+    static std::shared_ptr<const Data> ReadWhole(std::string_view path);
+    static std::shared_ptr<const Data> ReadPart(std::string_view path);
+    const Data& Get() const;
 
     std::shared_ptr<const Data> m_data;
 };

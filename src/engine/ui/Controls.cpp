@@ -67,9 +67,10 @@ void Slider::OnPointerDrag(const PointerEvent& event) {
 void Slider::Arrange() {
     if (!m_fill) return;
     const float fraction = Fraction();
+    const Sprite::Borders borders = m_fill->m_sprite.SliceBorders();
     Vec2 reach(1), ends;
     reach[Axis()] = fraction;
-    ends[Axis()] = m_shortestFill * (1 - fraction);
+    ends[Axis()] = Vec2(borders.left + borders.right, borders.bottom + borders.top)[Axis()] * (1 - fraction);
     m_fill->SetEnabled(fraction > 0);
     m_fill->GetElement().SetPivot({}).SetAnchors({}, reach).SetSizeDelta(ends).SetAnchoredPosition({});
 }

@@ -67,9 +67,9 @@ public:
     float Fraction() const;
 
     Event<float> onValueChanged;
-    /// Is made to cover that share of its parent, and is hidden at the minimum.
+    /// Is made to cover that share of its parent, and is hidden at the minimum. It is never shorter than
+    /// its picture's borders, so it keeps its round ends.
     Ref<Image> m_fill;
-    float m_shortestFill = 28;  ///< pixels from which the fill grows, so that it keeps its round ends
     Direction m_direction = Direction::LeftToRight;
 
 private:

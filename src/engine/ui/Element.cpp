@@ -1,6 +1,6 @@
 #include "engine/ui/Element.h"
 
-#include "engine/ui/ScreenPlane.h"
+#include "engine/ui/Layer.h"
 
 namespace Engine::Ui {
 namespace {
@@ -111,11 +111,11 @@ Rect Element::LocalRect() const {
 }
 
 Rect Element::ScreenRect() const {
-    return ScreenPlane::Of(GetObject()).Around(LocalRect());
+    return Layer::PlaneOf(GetObject()).Around(LocalRect());
 }
 
 Vec2 Element::ScreenToLocal(Vec2 screenPosition) const {
-    return ScreenPlane::Of(GetObject()).ToLocal(screenPosition).value_or(Vec2());
+    return Layer::PlaneOf(GetObject()).ToLocal(screenPosition).value_or(Vec2());
 }
 
 Element* Element::ParentElement() const {

@@ -9,7 +9,13 @@ void Image::Paint(Painter& painter, const PaintState& state) const {
     if (!quad || !(m_fillAmount > 0) || quad->rect.Size().x <= 0 || quad->rect.Size().y <= 0) return;
 
     quad->sprite = state.standIn ? state.standIn : m_sprite;
-    quad->keepAspect = quad->sprite && m_mode == Mode::KeepAspect;
+    if (quad->sprite && m_mode == Mode::KeepAspect) {
+        const Vec2 room = quad->rect.Size() / quad->sprite.Size();
+        const Vec2 half = quad->sprite.Size() * (std::min(room.x, room.y) / 2);
+        quad->rect = {quad->rect.Center() - half, quad->rect.Center() + half};
+    } else if (quad->sprite.SliceBorders() != Sprite::Borders()) {
+        quad->mode = Quad::Mode::Sliced;
+    }
     const float amount = Clamp01(m_fillAmount);
     switch (m_fillFrom) {
         case FillFrom::Left: quad->shown.max.x = amount; break;

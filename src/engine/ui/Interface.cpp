@@ -5,7 +5,6 @@
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
 #include "engine/scene/Guarded.h"
-#include "engine/ui/ScreenPlane.h"
 
 namespace Engine::Ui {
 namespace {
@@ -97,7 +96,7 @@ Object* Interface::HitTest(Vec2 position) {
     m_widgets.ForEach([&](const Widget& widget) {
         const Layer* root = widget.m_blocksPointer ? widget.RootLayer() : nullptr;
         if (!root) return;
-        const std::optional<Vec2> local = ScreenPlane::Of(widget.GetObject(), root->m_space).ToLocal(position);
+        const std::optional<Vec2> local = Layer::PlaneOf(widget.GetObject(), root->m_space).ToLocal(position);
         if (local && widget.GetElement().LocalRect().Contains(*local)) hits.push_back(&widget.GetObject());
     });
     std::erase_if(hits, [&](const Object* hit) { return !IsReachable(*hit, position); });

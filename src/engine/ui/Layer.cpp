@@ -40,6 +40,17 @@ Layer* Layer::SortingOf(const Object& object) {
     return nullptr;
 }
 
+ScreenPlane Layer::PlaneOf(const Object& object) {
+    const Layer* root = RootOf(object);
+    return PlaneOf(object, root ? root->m_space : Space::Overlay);
+}
+
+ScreenPlane Layer::PlaneOf(const Object& object, Space space) {
+    const auto& [basis, origin] = object.ToWorld();
+    return space == Space::World ? ScreenPlane::InWorld(origin, basis[0], basis[1])
+                                 : ScreenPlane{origin, basis[0], basis[1]};
+}
+
 bool Layer::IsInWorld() const {
     return RootOf(GetObject())->m_space == Space::World;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/ScreenPlane.h"
 #include "engine/ui/Widget.h"
 
 namespace Engine::Ui {
@@ -24,6 +25,10 @@ public:
     static Layer* RootOf(const Object& object);
     /// The layer by whose order `object` is drawn, or null.
     static Layer* SortingOf(const Object& object);
+
+    /// How the x-y plane of an object of the interface lies on the screen.
+    static ScreenPlane PlaneOf(const Object& object);
+    static ScreenPlane PlaneOf(const Object& object, Space space);
 
     bool IsInWorld() const;
     /// Whether it is outermost or overrides the sorting.

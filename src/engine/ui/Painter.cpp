@@ -1,6 +1,5 @@
 #include "engine/ui/Painter.h"
 
-#include "engine/input/Screen.h"
 #include "engine/ui/Interface.h"
 
 namespace Engine::Ui {
@@ -35,13 +34,10 @@ PaintedLayer Painter::Paint(const Layer& layer) {
 std::optional<Quad> Painter::Cover(const Element& element, PaintState state, Color color) const {
     state.Shade(color);
     const ScreenPlane own =
-        ScreenPlane::Of(element.GetObject(), m_painted.inWorld ? Layer::Space::World : Layer::Space::Overlay);
+        Layer::PlaneOf(element.GetObject(), m_painted.inWorld ? Layer::Space::World : Layer::Space::Overlay);
     const ScreenPlane plane{own.origin * state.scale + state.shift, own.right * state.scale, own.up * state.scale};
-    const Rect rect = element.LocalRect();
-    const Rect onScreen = plane.Around(rect);
-    const bool inSight = onScreen.Overlaps({{}, Screen::Size()}) && (!state.clip || onScreen.Overlaps(*state.clip));
-    if (!inSight || state.tint.a <= 0 || !plane.ToLocal({})) return std::nullopt;
-    return Quad{plane, rect, state.tint, state.clip};
+    Quad quad{plane, element.LocalRect(), state.tint, state.clip};
+    return quad.IsInSight() ? std::optional(std::move(quad)) : std::nullopt;
 }
 
 void Painter::Walk(const Object& object, PaintState state) {

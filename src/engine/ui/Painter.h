@@ -1,27 +1,12 @@
 #pragma once
 
-#include <memory>
 #include <optional>
 #include <vector>
 
-#include "engine/render/Sprite.h"
-#include "engine/text/TextBlock.h"
-#include "engine/ui/ScreenPlane.h"
+#include "engine/render/DrawList.h"
+#include "engine/ui/Layer.h"
 
 namespace Engine::Ui {
-
-/// One rectangle to draw: a text, a picture, or with neither a plain colour.
-struct Quad {
-    ScreenPlane plane;
-    Rect rect;  ///< in the plane, whose units are a picture's pixels for the sake of its borders
-    Color tint;
-    std::optional<Rect> clip;  ///< on the screen
-
-    std::shared_ptr<const TextBlock> text;  ///< its raster covers `rect`
-    Sprite sprite;                          ///< covers `rect`, as nine slices if it has borders
-    bool keepAspect = false;                ///< the whole picture in the middle of `rect` instead
-    Rect shown{{0, 0}, {1, 1}};             ///< the share of the picture that is not cut off, y up
-};
 
 struct PaintedLayer {
     const Layer* layer = nullptr;  ///< its order and its object place a world layer among the sprites

@@ -2,16 +2,16 @@
 
 #include <optional>
 
-#include "engine/ui/Layer.h"
+#include "engine/core/Math.h"
 
-namespace Engine::Ui {
+namespace Engine {
 
-/// How an object's x-y plane lies on the screen.
+/// How a flat thing lies on the screen: where its origin is, and one step along each of its axes.
 struct ScreenPlane {
     Vec2 origin, right, up;
 
-    static ScreenPlane Of(const Object& object);
-    static ScreenPlane Of(const Object& object, Layer::Space space);
+    /// A plane of the world as the main camera sees it. Without a camera it has no extent.
+    static ScreenPlane InWorld(Vec3 origin, Vec3 right, Vec3 up);
 
     Vec2 ToScreen(Vec2 local) const { return origin + right * local.x + up * local.y; }
     /// None when the plane is seen edge on, or scaled to nothing.
@@ -19,4 +19,4 @@ struct ScreenPlane {
     Rect Around(const Rect& local) const;
 };
 
-}  // namespace Engine::Ui
+}  // namespace Engine

@@ -1,0 +1,91 @@
+#include "engine/render/DrawList.h"
+
+#include "engine/camera/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Layer.h"
+#include "support/EngineTest.h"
+
+using namespace Engine;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using Testing::Near;
+
+namespace {
+
+class DrawListTest : public Testing::EngineTest {
+protected:
+    DrawListTest() {
+        OverrideAsset("art/test/broken.svg", R"(<svg width="4" height="4"><g>)");
+        OverrideAsset("art/test/toy.svg", R"(<svg width="64" height="32" data-pivot="16 32" data-slice="1 2 3 4">
+            <g id="hat" data-pivot="5 2" data-parent="body" data-rest="hidden"><path/></g>
+            <g id="Hand" data-pivot="1 1"/>
+            <defs><g id="shape" data-pivot="0 0"/></defs></svg>)");
+        Object& eye = Object::Create("Camera");
+        eye.SetPosition({0, 30, 0});
+        eye.SetRotation(Euler({90, 0, 0}));
+        eye.AddComponent<Camera>().m_lens.size = 20;
+    }
+
+    /// Known in the list by its red channel.
+    static SpriteRenderer& AddToy(Object& parent, float mark, float z, int order = 0) {
+        auto& renderer = parent.AddChild("Toy", {0, 0, z}).AddComponent<SpriteRenderer>();
+        renderer.m_sprite = Sprite::Load("test/toy");
+        renderer.m_color.r = mark;
+        renderer.m_sortingOrder = order;
+        return renderer;
+    }
+};
+
+TEST_F(DrawListTest, ASpriteReadsItsMeasuresAndParts) {
+    const Sprite toy = Sprite::Load("test/toy");
+    EXPECT_EQ(toy.Pivot(), Vec2(16, 0));
+    EXPECT_EQ(toy.SliceBorders(), (Sprite::Borders{1, 2, 3, 4}));
+    ASSERT_EQ(toy.Parts().size(), 2u);
+    EXPECT_TRUE(toy.Parts()[0].hiddenAtRest && !toy.Parts()[0].isMarker && toy.Parts()[1].isMarker);
+    EXPECT_EQ(toy.Parts()[0].parent, "body");
+    EXPECT_EQ(Sprite::Load("test/toy#hat").Pivot(), Vec2(5, 30));
+
+    EXPECT_FALSE(Sprite::Find("test/absent") || Sprite::Load("test/broken") || Sprite::Load("test/broken") ||
+                 Sprite::Load("test/toy#tail"));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("test/broken"), HasSubstr("test/toy#tail")));
+}
+
+TEST_F(DrawListTest, SortsByOrderThenLowerInFrontWithGroupsAndLayersAsOneThing) {
+    Object& park = Object::Create("Park");
+    Ui::Layer::AddOverlay(Object::Create("Display"), -9).GetObject().AddComponent<Ui::Image>().m_color.r = 8;
+    AddToy(park, 7, 9, 1);
+    AddToy(park, 6, -5);
+    Object& group = park.AddChild("Group");
+    group.AddComponent<SortingGroup>();
+    AddToy(group, 5, 9, 50);
+    Object& sign = group.AddChild("Sign");
+    Ui::Layer::AddWorld(sign, {32, 32}, 10);
+    sign.AddComponent<Ui::Image>().m_color.r = 4;
+    AddToy(group, 3, -9);
+    auto& shadow = AddToy(group, 1, 0).GetObject().AddComponent<SortingGroup>();
+    shadow.m_sortAtRoot = true;
+    shadow.m_sortingOrder = -1;
+    AddToy(park, 2, 5);
+    AddToy(park, -1, 25);
+    AddToy(park, -1, 0).SetEnabled(false);
+
+    std::vector<float> marks;
+    for (const Quad& quad : DrawList::Build().quads) marks.push_back(quad.tint.r);
+    EXPECT_THAT(marks, ElementsAre(1, 2, 3, 4, 5, 6, 7, 8));
+}
+
+TEST_F(DrawListTest, PicturesLieOnTheirPivotsMirroredOrKeepingTheirAspect) {
+    AddToy(Object::Create("Park"), 1, 2).GetObject().SetLocalScale({-1, 1, 1});
+    auto& icon = Ui::Layer::AddOverlay(Object::Create("Display")).GetObject().AddComponent<Ui::Image>();
+    icon.m_sprite = Sprite::Load("test/toy");
+    icon.m_mode = Ui::Image::Mode::KeepAspect;
+
+    const std::vector<Quad> quads = DrawList::Build().quads;
+    ASSERT_EQ(quads.size(), 2u);
+    EXPECT_THAT(quads[0].plane.ToScreen(quads[0].rect.min), Near(Vec2(376, 704), 0.01f));
+    EXPECT_THAT(quads[0].plane.ToScreen(quads[0].rect.max), Near(Vec2(312, 736), 0.01f));
+    EXPECT_EQ(quads[1].plane.Around(quads[1].rect), (Rect{{0, 460}, {720, 820}}));
+}
+
+}  // namespace
