@@ -43,6 +43,12 @@ Vec3 RandomPosByY(Vec3 origin) {
     return RandomizeRotation(origin, {0, 0, 0}, {0, 360, 0});
 }
 
+Vec3 RandomStroll(Vec3 origin) {
+    constexpr float kReach = 5;  ///< units, for each of the two draws
+    const Vec3 inside = Engine::Random::InsideUnitSphere();
+    return origin + XZtoV3(inside + Engine::Random::OnUnitSphere()) * kReach;
+}
+
 Vec3 GetRandomDirection(Vec3 forward, float angle) {
     return Engine::Normalized(forward + Engine::Random::InsideUnitSphere() * std::tan(glm::radians(angle)));
 }

@@ -51,7 +51,6 @@ public:
     const std::vector<GuideData>& ArmedGuides() const { return m_activeGuideDatas; }
 
 private:
-    void OnCreate() override;
     void OnFirstFrame() override;
     void OnUpdate() override;
     void OnFeverPointRateChanged(float rate);
