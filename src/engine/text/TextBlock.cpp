@@ -4,6 +4,13 @@
 
 #include <pango/pangocairo.h>
 
+#ifdef __SANITIZE_ADDRESS__
+/// Fontconfig keeps its patterns by offsets, which the leak checker cannot follow.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig";
+}
+#endif
+
 namespace Engine {
 namespace {
 
