@@ -5,10 +5,21 @@
 #include <sstream>
 
 #include "engine/core/Time.h"
+#include "engine/storage/FileSystem.h"
+#include "engine/storage/SaveFolder.h"
 
 namespace fs = std::filesystem;
 
 namespace Testing {
+namespace {
+
+std::unique_ptr<Engine::Runtime> StartRuntime(const Engine::RuntimeOptions& options) {
+    auto runtime = std::make_unique<Engine::Runtime>(options);
+    Engine::SaveFolder::UseFileSystem(std::make_unique<Engine::UnflushedFileSystem>());
+    return runtime;
+}
+
+}  // namespace
 
 TempFolder::TempFolder() {
     std::string pattern = fs::temp_directory_path() / "fernhollow-test-XXXXXX";
@@ -38,7 +49,7 @@ EngineTest::EngineTest() {
     });
     m_options.assetsDir = Engine::DefaultAssetsDir();
     m_options.saveDir = m_folder.Path() / "saves";
-    m_runtime = std::make_unique<Engine::Runtime>(m_options);
+    m_runtime = StartRuntime(m_options);
 }
 
 EngineTest::~EngineTest() {
@@ -71,7 +82,7 @@ void EngineTest::Restart() {
 void EngineTest::Crash() {
     m_options.startTime = Engine::Time::Now();
     m_runtime.reset();
-    m_runtime = std::make_unique<Engine::Runtime>(m_options);
+    m_runtime = StartRuntime(m_options);
 }
 
 void EngineTest::OverrideAsset(const std::string& path, std::string_view contents) {

@@ -32,6 +32,8 @@ inline float Distance(Engine::Vec3 v, Engine::Vec3 other) {
 
 /// Between `range.x` and `range.y`.
 float Random(Engine::Vec2 range);
+/// Each axis is drawn by itself.
+Engine::Vec3 RandomBetween(Engine::Vec3 min, Engine::Vec3 max);
 /// `origin` turned by Euler angles, in degrees, drawn for each axis between the two offsets.
 Engine::Vec3 RandomizeRotation(Engine::Vec3 origin, Engine::Vec3 minOffset, Engine::Vec3 maxOffset);
 Engine::Vec3 RandomPosByY(Engine::Vec3 origin);

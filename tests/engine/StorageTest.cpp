@@ -1,0 +1,249 @@
+#include <cstdlib>
+#include <set>
+
+#include "engine/storage/Aes.h"
+#include "engine/storage/Base64.h"
+#include "engine/storage/FileSystem.h"
+#include "engine/storage/Guid.h"
+#include "engine/storage/Preferences.h"
+#include "engine/storage/SaveFiles.h"
+#include "engine/storage/SaveFolderLock.h"
+#include "support/EngineTest.h"
+
+using namespace Engine;
+using namespace Testing;
+using namespace testing;
+namespace fs = std::filesystem;
+
+namespace {
+
+/// Counts the steps that change the disk, and fails every one from `failFrom` on.
+struct FailingDisk : FileSystem {
+    void Write(const Path& file, std::string_view contents) override {
+        if (steps == failFrom) FileSystem::Write(file, contents.substr(0, contents.size() / 2));
+        Count();
+        FileSystem::Write(file, contents);
+    }
+    void Flush(const Path& file) override { Count(), FileSystem::Flush(file); }
+    void Duplicate(const Path& from, const Path& to) override { Count(), FileSystem::Duplicate(from, to); }
+    void Rename(const Path& from, const Path& to) override { Count(), FileSystem::Rename(from, to); }
+    void Remove(const Path& file) override { Count(), FileSystem::Remove(file); }
+
+    void Count() {
+        if (steps++ >= failFrom) throw std::system_error(std::make_error_code(std::errc::no_space_on_device));
+    }
+
+    static constexpr int kNever = 1000;
+    int failFrom = kNever;
+    int steps = 0;
+};
+
+class Storage : public EngineTest {
+protected:
+    FailingDisk& FailFrom(int step) {
+        auto disk = std::make_unique<FailingDisk>();
+        FailingDisk& installed = *disk;
+        installed.failFrom = step;
+        SaveFolder::UseFileSystem(std::move(disk));
+        return installed;
+    }
+
+    /// A fresh run on a record of 2 whose kept version is 1.
+    void StartWithTwoVersions() {
+        fs::remove_all(SaveDir());
+        Crash();
+        SaveFiles::Save("level", 1);
+        SaveFiles::Save("level", 2);
+        Crash();
+    }
+
+    std::multiset<std::string> SetAside() {
+        std::multiset<std::string> contents;
+        for (const auto& file : fs::directory_iterator(SaveDir())) {
+            if (file.path().extension().string().starts_with(".damaged")) contents.insert(ReadFile(file));
+        }
+        return contents;
+    }
+
+    static std::optional<int> Level() { return SaveFiles::Load<int>("level"); }
+    fs::path LevelFile() { return SaveDir() / "level.json"; }
+};
+
+TEST_F(Storage, AChangeCutOffAtAnyStepLeavesTheOldValueOrTheNew) {
+    for (const std::optional<int> wanted : {std::optional(333333), std::optional<int>()}) {
+        int step = 0;
+        for (bool failed = true; failed; ++step) {
+            StartWithTwoVersions();
+            FailFrom(step);
+            wanted ? SaveFiles::Save("level", *wanted) : SaveFiles::Delete("level");
+            failed = !TakeErrors().empty();
+            Crash();
+            EXPECT_EQ(Level(), failed ? std::optional(2) : wanted) << "step " << step;
+            EXPECT_THAT(SetAside(), IsEmpty());
+        }
+        EXPECT_GT(step, 2);
+    }
+}
+
+TEST_F(Storage, AFailedWriteIsLoggedOnceAndTriedAgain) {
+    const std::function<void()> occasions[] = {[] { SaveFiles::Save("other", 1); }, [] { Preferences::Save(); },
+                                               [&] { GetRuntime().SetPaused(true); }, [&] { GetRuntime().Quit(); }};
+    for (const auto& occasion : occasions) {
+        StartWithTwoVersions();
+        FailingDisk& disk = FailFrom(0);
+        SaveFiles::Save("level", 3);
+        SaveFiles::Save("level", 4);
+        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("level.json")));
+        EXPECT_EQ(Level(), 4);
+
+        disk.failFrom = FailingDisk::kNever;
+        occasion();
+        Crash();
+        EXPECT_EQ(Level(), 4);
+    }
+}
+
+TEST_F(Storage, ADamagedFileIsSetAsideAndTheKeptVersionTakesItsPlace) {
+    for (const std::string damage : {"", "[1, 2", "\xff\xfe garbage", "\"a text\"", "99999999999"}) {
+        StartWithTwoVersions();
+        WriteFile(LevelFile(), damage);
+        EXPECT_EQ(Level(), 1) << damage;
+        EXPECT_EQ(ReadFile(LevelFile()), "1");
+        EXPECT_THAT(SetAside(), ElementsAre(damage));
+    }
+}
+
+TEST_F(Storage, WithNoGoodVersionTheRecordIsAbsentAndNothingIsLost) {
+    StartWithTwoVersions();
+    WriteFile(LevelFile(), "first");
+    WriteFile(SaveDir() / "level.json.bak", "second");
+    EXPECT_EQ(Level(), std::nullopt);
+    EXPECT_FALSE(SaveFiles::Exists("level"));
+
+    Crash();
+    WriteFile(LevelFile(), "third");
+    SaveFiles::Save("level", 5);  // without a load before it
+    EXPECT_THAT(SetAside(), ElementsAre("first", "second", "third"));
+}
+
+TEST_F(Storage, ADamagedFileThatCannotBeMovedIsNotOverwritten) {
+    StartWithTwoVersions();
+    WriteFile(LevelFile(), "damaged");
+    FailingDisk& disk = FailFrom(0);
+    EXPECT_EQ(Level(), 1);
+    EXPECT_THAT(TakeErrors(), SizeIs(1));
+
+    disk.failFrom = FailingDisk::kNever;
+    SaveFiles::Save("level", 7);
+    EXPECT_THAT(SetAside(), ElementsAre("damaged"));
+    EXPECT_EQ(ReadFile(LevelFile()), "7");
+}
+
+TEST_F(Storage, DeletingTakesTheKeptVersionToo) {
+    StartWithTwoVersions();
+    EXPECT_TRUE(SaveFiles::Exists("level"));
+    SaveFiles::Delete("level");
+    EXPECT_TRUE(fs::is_empty(SaveDir()));
+}
+
+TEST_F(Storage, SavingWhatIsAlreadyThereTouchesNothing) {
+    StartWithTwoVersions();
+    Preferences::SetInt("coins", 5);
+    Restart();
+    const FailingDisk& disk = FailFrom(FailingDisk::kNever);
+    SaveFiles::Save("level", 2);
+    Preferences::SetInt("coins", 5);
+    Preferences::Save();
+    EXPECT_EQ(disk.steps, 0);
+}
+
+TEST_F(Storage, WritesAreDroppedUntilTheBlockerIsGone) {
+    StartWithTwoVersions();
+    {
+        const Tracked oldScene;
+        SaveFolder::BlockWritesWhileAlive(oldScene);
+        SaveFiles::Save("level", 3);
+        SaveFiles::Delete("level");
+        Preferences::SetInt("late", 1);
+        GetRuntime().SetPaused(true);
+    }
+    Preferences::SetInt("fresh", 1);
+    Restart();
+    EXPECT_EQ(Level(), 2);
+    EXPECT_FALSE(Preferences::HasKey("late"));
+    EXPECT_TRUE(Preferences::HasKey("fresh"));
+}
+
+TEST_F(Storage, ANameCannotLeadOutOfTheFolder) {
+    for (const char* name : {"", "..", "../escape", "/tmp/escape"}) {
+        EXPECT_THROW(SaveFolder::Write(name, "x"), std::invalid_argument) << name;
+    }
+}
+
+TEST_F(Storage, PreferencesSurviveARestartAndADamagedFile) {
+    Preferences::SetString("name", "공룡 \"Rex\"");
+    Preferences::SetFloat("x", 0.1f);
+    Preferences::SetFloat("lost", NAN);
+    Preferences::SetInt("count", -3);
+    Preferences::SetInt("gone", 1);
+    Preferences::DeleteKey("gone");
+    Restart();
+    Preferences::SetInt("count", 4);
+    Restart();
+    EXPECT_EQ(Preferences::GetInt("count"), 4);
+
+    Crash();
+    WriteFile(SaveDir() / "preferences.json", "[]");
+    EXPECT_EQ(Preferences::GetString("name"), "공룡 \"Rex\"");
+    EXPECT_EQ(Preferences::GetFloat("x"), 0.1f);
+    EXPECT_EQ(Preferences::GetFloat("lost", 2), 2);
+    EXPECT_EQ(Preferences::GetInt("count"), -3);
+    EXPECT_EQ(Preferences::GetInt("name", 9), 9);
+    EXPECT_FALSE(Preferences::HasKey("gone"));
+}
+
+TEST_F(Storage, OnlyOneGameHoldsTheFolder) {
+    {
+        const SaveFolderLock first(SaveDir());
+        EXPECT_THAT([&] { SaveFolderLock second(SaveDir()); }, ThrowsMessage<FatalError>(HasSubstr("already running")));
+        EXPECT_TRUE(fs::is_empty(SaveDir()));
+    }
+    EXPECT_NO_THROW(SaveFolderLock{SaveDir()});
+    WriteFile(LevelFile(), "1");
+    EXPECT_THAT([&] { SaveFolderLock lock(LevelFile()); }, ThrowsMessage<FatalError>(HasSubstr("cannot be used")));
+}
+
+std::string FromHex(std::string_view hex) {
+    std::string bytes;
+    for (std::size_t i = 0; i < hex.size(); i += 2)
+        bytes += char(std::stoi(std::string(hex.substr(i, 2)), nullptr, 16));
+    return bytes;
+}
+
+TEST(Cipher, AgreesWithNistSp80038aCbcAes256) {
+    const std::string key = FromHex("603deb1015ca71be2b73aef0857d77811f352c073b6108d72d9810a30914dff4");
+    const std::string iv = FromHex("000102030405060708090a0b0c0d0e0f");
+    const std::string plain = FromHex("6bc1bee22e409f96e93d7e117393172aae2d8a571e03ac9c9eb76fac45af8e51");
+    const std::string encrypted = Aes::Encrypt(plain, key, iv);
+    EXPECT_EQ(encrypted.substr(0, 32), FromHex("f58c4c04d6e5f1ba779eabfb5f7bfbd69cfc4e967edb808d679f777bc6702c7d"));
+    EXPECT_EQ(Aes::Decrypt(encrypted, key, iv), plain);
+    EXPECT_THROW(Aes::Decrypt(encrypted.substr(0, 47), key, iv), Aes::Error);
+}
+
+TEST(Base64Text, ReadsOnlyWhatItWrites) {
+    const std::pair<std::string, std::string> pairs[] = {
+        {"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"foobar", "Zm9vYmFy"}, {{"\xfb\xff\0\0", 4}, "+/8AAA=="}};
+    for (const auto& [bytes, text] : pairs) {
+        EXPECT_EQ(Base64::Encode(bytes), text);
+        EXPECT_EQ(Base64::Decode(text), bytes);
+    }
+    for (const char* text : {"Zg", "Z!==", "====", "=", " Zg==", "Zg==Zg=="})
+        EXPECT_FALSE(Base64::Decode(text)) << text;
+}
+
+TEST(Guid, IsRandomAndInTheUsualForm) {
+    EXPECT_THAT(NewGuid(), MatchesRegex("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[0-9a-f]{4}-[0-9a-f]{12}"));
+    EXPECT_NE(NewGuid(), NewGuid());
+}
+
+}  // namespace
