@@ -54,7 +54,7 @@ TEST(TextTest, StartIsTheRightInArabicButCountersKeepTheirOrder) {
     EXPECT_NEAR(Shape("Pen", {400, 50}, start).InkBounds().min.x, 0, 4);
     EXPECT_NEAR(Shape("حظيرة", {400, 50}, start, "ar").InkBounds().max.x, 400, 4);
     const auto firstColumnInk = [](const TextBlock& block) {
-        const TextBlock::Raster raster = block.Rasterise(1);
+        const Raster raster = block.Rasterise(1);
         int rows = 0;
         for (int y = 0; y < raster.height; ++y) rows += raster.pixels[std::size_t(y * raster.width + 4)] != 0;
         return rows;
@@ -92,7 +92,7 @@ TEST(TextTest, MarkupIsReadAndAnythingElseIsShownAsItStands) {
 
 TEST(TextTest, TheRasterHoldsTheColoursAndTheWholeOutline) {
     const TextStyle style{.outlineWidth = 4, .outlineColor = Color::Hex(0x0000ff)};
-    const TextBlock::Raster raster = Shape("Wj<color=#ff0000>Ág</color>", {300, 80}, style).Rasterise(2);
+    const Raster raster = Shape("Wj<color=#ff0000>Ág</color>", {300, 80}, style).Rasterise(2);
     EXPECT_THAT(raster.pixels, ::testing::IsSupersetOf({0xffffffffu, 0xffff0000u, 0xff0000ffu}));
     for (int y = 0; y < raster.height; ++y) {
         for (int x = 0; x < raster.width; ++x) {

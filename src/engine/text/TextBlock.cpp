@@ -4,6 +4,8 @@
 
 #include <pango/pangocairo.h>
 
+#include "engine/core/Owned.h"
+
 #ifdef __SANITIZE_ADDRESS__
 /// Fontconfig keeps its patterns by offsets, which the leak checker cannot follow.
 extern "C" const char* __lsan_default_suppressions() {
@@ -17,16 +19,11 @@ namespace {
 constexpr float kShrinkStep = 0.93f;
 constexpr float kFitTolerance = 0.5f;  ///< pixels
 constexpr float kInkMargin = 1;        ///< pixels of room for the smoothed edge
-constexpr float kMaxRasterSide = 4096;
 
 std::uint64_t g_shapedCount = 0;
 
-template <auto Free>
-struct Releaser {
-    void operator()(auto* handle) const { Free(handle); }
-};
-template <class T, auto Free = g_object_unref>
-using Owned = std::unique_ptr<T, Releaser<Free>>;
+template <class T>
+using OwnedObject = Owned<T, g_object_unref>;
 
 float ToPixels(int pangoUnits) {
     return float(pangoUnits) / PANGO_SCALE;
@@ -40,8 +37,8 @@ std::string FontFamilies(std::string_view tag) {
 }
 
 /// Unhinted, so that the lines break in the same places at every scale.
-Owned<PangoContext> MakeContext(const Localization::Language& language) {
-    Owned<PangoContext> context(pango_font_map_create_context(pango_cairo_font_map_get_default()));
+OwnedObject<PangoContext> MakeContext(const Localization::Language& language) {
+    OwnedObject<PangoContext> context(pango_font_map_create_context(pango_cairo_font_map_get_default()));
     const Owned<cairo_font_options_t, cairo_font_options_destroy> options(cairo_font_options_create());
     cairo_font_options_set_hint_style(options.get(), CAIRO_HINT_STYLE_NONE);
     cairo_font_options_set_hint_metrics(options.get(), CAIRO_HINT_METRICS_OFF);
@@ -115,14 +112,14 @@ void SetSource(cairo_t* cairo, Color color) {
 }  // namespace
 
 struct TextBlock::Shaped {
-    Owned<PangoLayout> layout;
+    OwnedObject<PangoLayout> layout;
     Owned<PangoFontDescription, pango_font_description_free> font;
 };
 
 TextBlock::TextBlock(std::string_view text, const TextStyle& style, Vec2 box, const Localization::Language& language)
     : m_shaped(std::make_unique<Shaped>()), m_style(style) {
     ++g_shapedCount;
-    const Owned<PangoContext> context = MakeContext(language);
+    const OwnedObject<PangoContext> context = MakeContext(language);
     m_shaped->layout.reset(pango_layout_new(context.get()));
     m_shaped->font.reset(pango_font_description_new());
     pango_font_description_set_family(m_shaped->font.get(), FontFamilies(language.tag).c_str());
@@ -203,31 +200,21 @@ std::vector<std::string> TextBlock::Lines() const {
     return lines;
 }
 
-TextBlock::Raster TextBlock::Rasterise(float scale) const {
-    const Vec2 size = glm::clamp(glm::ceil(m_ink.Size() * scale), 1.0f, kMaxRasterSide);
-    Raster raster{int(size.x), int(size.y)};
-    raster.pixels.resize(std::size_t(raster.width) * std::size_t(raster.height));
+Raster TextBlock::Rasterise(float scale) const {
+    return Raster::Paint(m_ink.Size(), scale, [this](cairo_t* cairo) {
+        cairo_translate(cairo, m_origin.x, m_origin.y);
 
-    const Owned<cairo_surface_t, cairo_surface_destroy> surface(
-        cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(raster.pixels.data()), CAIRO_FORMAT_ARGB32,
-                                            raster.width, raster.height, raster.width * int(sizeof(std::uint32_t))));
-    const Owned<cairo_t, cairo_destroy> owner(cairo_create(surface.get()));
-    cairo_t* cairo = owner.get();
-    cairo_scale(cairo, size.x / m_ink.Size().x, size.y / m_ink.Size().y);
-    cairo_translate(cairo, m_origin.x, m_origin.y);
-
-    if (m_style.outlineWidth > 0) {
-        pango_cairo_layout_path(cairo, m_shaped->layout.get());
-        SetSource(cairo, m_style.outlineColor);
-        cairo_set_line_width(cairo, 2 * m_style.outlineWidth);
-        cairo_set_line_join(cairo, CAIRO_LINE_JOIN_ROUND);
-        cairo_stroke(cairo);
-    }
-    SetSource(cairo, m_style.color);
-    cairo_move_to(cairo, 0, 0);
-    pango_cairo_show_layout(cairo, m_shaped->layout.get());
-    cairo_surface_flush(surface.get());
-    return raster;
+        if (m_style.outlineWidth > 0) {
+            pango_cairo_layout_path(cairo, m_shaped->layout.get());
+            SetSource(cairo, m_style.outlineColor);
+            cairo_set_line_width(cairo, 2 * m_style.outlineWidth);
+            cairo_set_line_join(cairo, CAIRO_LINE_JOIN_ROUND);
+            cairo_stroke(cairo);
+        }
+        SetSource(cairo, m_style.color);
+        cairo_move_to(cairo, 0, 0);
+        pango_cairo_show_layout(cairo, m_shaped->layout.get());
+    });
 }
 
 std::uint64_t TextBlock::ShapedCount() {

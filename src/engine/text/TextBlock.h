@@ -8,6 +8,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/localization/Localization.h"
+#include "engine/render/Raster.h"
 
 namespace Engine {
 
@@ -37,11 +38,6 @@ class TextBlock {
 public:
     /// A side of the box that sets no limit. The box then takes the text's own extent.
     static constexpr float kUnbounded = 1e6f;
-
-    struct Raster {
-        int width = 0, height = 0;
-        std::vector<std::uint32_t> pixels;  ///< 0xAARRGGBB multiplied by the alpha, top row first
-    };
 
     TextBlock(std::string_view text, const TextStyle& style, Vec2 box, const Localization::Language& language);
     TextBlock(const TextBlock&) = delete;

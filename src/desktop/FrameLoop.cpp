@@ -1,0 +1,136 @@
+#include "desktop/FrameLoop.h"
+
+#include "desktop/InputEvents.h"
+#include "desktop/Mixer.h"
+#include "desktop/Renderer.h"
+#include "desktop/Rumble.h"
+#include "desktop/Window.h"
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Time.h"
+#include "engine/input/Screen.h"
+#include "engine/platform/Platform.h"
+#include "engine/scene/Scenes.h"
+
+using namespace Engine;
+
+namespace Desktop {
+namespace {
+
+using FloatSeconds = std::chrono::duration<float>;
+
+constexpr float kLongestFrame = 0.1f;  ///< seconds
+/// A little ahead of the target, so that a display of that very rate sets the pace.
+constexpr float kPaceLead = 0.995f;
+constexpr std::uint64_t kFramesBetweenWarmings = 120;
+
+void ReportLocale() {
+    const Owned<SDL_Locale, SDL_free> locale(SDL_GetPreferredLocales());
+    if (!locale || !locale->language) return;
+    Platform::SetSystemLocale(locale->country ? fmt::format("{}_{}", locale->language, locale->country)
+                                              : locale->language);
+}
+
+class FrameLoop : public Tracked {
+public:
+    explicit FrameLoop(const WindowedRun& run) : m_window(run.title) {
+        m_window.SetIcon(Sprite::Load(run.icon));
+        SDL_ShowWindow(m_window.Handle());
+        ReportLocale();
+        ReportSize();
+        Platform::PagesOpened().Add(this, [](const std::string& address) {
+            if (SDL_OpenURL(address.c_str()) != 0) Log::Warning("{} cannot be opened: {}", address, SDL_GetError());
+        });
+        m_runtime.Launch(run.firstScene);
+    }
+
+    void Run() {
+        RunFrame();
+        m_rumble.emplace();  // looking for controllers is slow, and need not hold up the first picture
+        while (!m_runtime.IsQuitRequested()) {
+            SDL_Event event;
+            if (m_runtime.IsPaused() && SDL_WaitEvent(&event)) Handle(event);
+            while (SDL_PollEvent(&event)) Handle(event);
+            if (m_runtime.IsPaused() || m_runtime.IsQuitRequested()) continue;
+            RunFrame();
+            WaitForNextFrame();
+        }
+        m_runtime.Quit();
+    }
+
+private:
+    void Handle(const SDL_Event& event) {
+        if (event.type == SDL_QUIT) m_runtime.RequestQuit();
+        if (event.type == SDL_WINDOWEVENT) Handle(event.window);
+        if (const std::optional<InputEvent> input = ToInputEvent(event, m_window.Size())) Input::Inject(*input);
+        m_rumble->Handle(event);
+    }
+
+    void Handle(const SDL_WindowEvent& event) {
+        switch (event.event) {
+            case SDL_WINDOWEVENT_SIZE_CHANGED: return ReportSize();
+            case SDL_WINDOWEVENT_FOCUS_GAINED: return m_runtime.SetFocused(true);
+            case SDL_WINDOWEVENT_FOCUS_LOST: return m_runtime.SetFocused(false);
+            case SDL_WINDOWEVENT_MINIMIZED:
+            case SDL_WINDOWEVENT_HIDDEN: return SetPaused(true);
+            case SDL_WINDOWEVENT_RESTORED:
+            case SDL_WINDOWEVENT_MAXIMIZED:
+            case SDL_WINDOWEVENT_SHOWN: return SetPaused(false);
+        }
+    }
+
+    void SetPaused(bool paused) {
+        if (paused == m_runtime.IsPaused()) return;
+        m_mixer.SetPaused(paused);
+        m_runtime.SetPaused(paused);
+        // While SDL watches controllers it polls, where it could sleep.
+        SDL_SetHint(SDL_HINT_AUTO_UPDATE_JOYSTICKS, paused ? "0" : "1");
+        KeepScreenAwake();
+        m_frameBegan = Clock::now();
+    }
+
+    void ReportSize() {
+        glm::ivec2 pixels;
+        SDL_GetRendererOutputSize(m_renderer.Handle(), &pixels.x, &pixels.y);
+        Screen::Resize(pixels);
+    }
+
+    void KeepScreenAwake() {
+        const bool awake = Platform::IsScreenKeptAwake() && !m_runtime.IsPaused();
+        awake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
+    }
+
+    void RunFrame() {
+        const Clock::time_point before = std::exchange(m_frameBegan, Clock::now());
+        const bool wasLoading = Scenes::IsLoading();
+        m_runtime.Step(std::min(FloatSeconds(m_frameBegan - before).count(), kLongestFrame));
+        const bool isNewScene = Time::Frame() == 1 || (wasLoading && !Scenes::IsLoading());
+
+        KeepScreenAwake();
+        m_renderer.Draw(DrawList::Build(), isNewScene ? Patience::NewScene : Patience::InPlay);
+        SDL_RenderPresent(m_renderer.Handle());
+        if (isNewScene || Time::Frame() % kFramesBetweenWarmings == 0) m_renderer.WarmScene();
+    }
+
+    void WaitForNextFrame() {
+        const int rate = Platform::TargetFrameRate() > 0 ? Platform::TargetFrameRate() : m_window.RefreshRate();
+        const auto period = std::chrono::duration_cast<Clock::duration>(FloatSeconds(kPaceLead / float(rate)));
+        m_frameDue = std::max(m_frameDue + period, Clock::now());
+        std::this_thread::sleep_until(m_frameDue);
+    }
+
+    Runtime& m_runtime = Runtime::Current();
+    Window m_window;
+    Renderer m_renderer{m_window.Handle()};
+    Mixer m_mixer;
+    std::optional<Rumble> m_rumble;
+    Clock::time_point m_frameBegan = Clock::now(), m_frameDue;
+};
+
+}  // namespace
+
+void RunInWindow(const WindowedRun& run) {
+    FrameLoop(run).Run();
+}
+
+}  // namespace Desktop

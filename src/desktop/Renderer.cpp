@@ -1,0 +1,147 @@
+#include "desktop/Renderer.h"
+
+#include "engine/core/Log.h"
+#include "engine/input/Screen.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Scenes.h"
+#include "engine/ui/Image.h"
+
+using namespace Engine;
+
+namespace Desktop {
+namespace {
+
+/// Device pixels. For less, leaving out the blending does not pay for a call of its own.
+constexpr float kAreaWorthACall = 100 * 100;
+/// Device pixels by which a text may be resized to lie on whole pixels.
+constexpr float kSnapReach = 1;
+
+SDL_Renderer* CreateRenderer(SDL_Window* window) {
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC);
+    if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer) throw FatalError(fmt::format("the window cannot be drawn in: {}", SDL_GetError()));
+    return renderer;
+}
+
+Uint8 ToByte(float channel) {
+    return Uint8(Clamp01(channel) * 255 + 0.5f);
+}
+
+void WarmBelow(const Object& object, Textures& textures) {
+    if (const auto* renderer = object.GetComponent<SpriteRenderer>()) {
+        textures.Warm(renderer->m_sprite);
+    } else if (const auto* image = object.GetComponent<Ui::Image>()) {
+        textures.Warm(image->m_sprite);
+    }
+    for (const Object* child : object.Children()) WarmBelow(*child, textures);
+}
+
+}  // namespace
+
+Renderer::Renderer(SDL_Window* window) : m_renderer(CreateRenderer(window)), m_textures(Handle()) {
+    if (SDL_SetRenderDrawBlendMode(Handle(), m_blend) != 0) m_blend = SDL_BLENDMODE_BLEND;
+    CompileShaders();
+}
+
+/// A driver compiles a shader when it is first used, which would otherwise be in the middle of play.
+void Renderer::CompileShaders() {
+    Atlas atlas(Handle(), 4, 1);
+    const Atlas::Slot slot = atlas.Add({1, 1, {0}});
+    if (slot.IsLost()) return;
+    for (const State& state : {State{slot.Use(), true}, State{slot.Use(), false}, State{nullptr, true}}) {
+        m_state = state;
+        m_vertices = {{{0, 0}}, {{4, 0}}, {{0, 4}}};
+        Flush();
+    }
+    SDL_RenderFlush(Handle());
+}
+
+void Renderer::Draw(const DrawList& list, Patience patience) {
+    const std::vector<const Texture*>& textures = m_textures.Prepare(list.quads, patience);
+    m_scale = Screen::Scale();
+    m_height = std::round(Screen::Size().y * m_scale);
+
+    const SDL_Color background = ColorOf(list.background.WithAlpha(1));
+    SDL_SetRenderDrawColor(Handle(), background.r, background.g, background.b, background.a);
+    SDL_RenderClear(Handle());
+    for (std::size_t i = 0; i < list.quads.size(); ++i) {
+        const Quad& quad = list.quads[i];
+        if (textures[i] || !(quad.sprite || quad.text)) Add(quad, textures[i]);
+    }
+    Flush();
+}
+
+void Renderer::WarmScene() {
+    for (const Object* root : Scenes::Roots()) WarmBelow(*root, m_textures);
+}
+
+void Renderer::Add(const Quad& quad, const Texture* texture) {
+    static const Texture kPlain;
+    const Texture& source = texture ? *texture : kPlain;
+    SDL_Texture* page = texture ? texture->slot.Use() : nullptr;
+    const ScreenPlane plane = OnDevice(quad, texture);
+    const float unitArea = std::abs(plane.right.x * plane.up.y - plane.right.y * plane.up.x);
+    const SDL_Color color = ColorOf(quad.tint);
+
+    CutIntoPatches(quad, source.covers, m_patches);
+    for (const Patch& patch : m_patches) {
+        const Vec2 size = (quad.mode == Quad::Mode::Tiled ? quad.rect : patch.place).Size();
+        const bool isOpaque = color.a == 255 && (source.isOpaque || (patch.isMiddle && source.hasOpaqueMiddle));
+        const State state{page, !isOpaque || size.x * size.y * unitArea < kAreaWorthACall, quad.clip.value_or(Rect())};
+        if (state != m_state) {
+            Flush();
+            m_state = state;
+        }
+
+        const auto corner = [&](Vec2 Rect::*x, Vec2 Rect::*y) {
+            const Vec2 at = plane.ToScreen({(patch.place.*x).x, (patch.place.*y).y});
+            const Vec2 uv = source.slot.Locate({(patch.share.*x).x, (patch.share.*y).y});
+            return SDL_Vertex{{at.x, at.y}, color, {uv.x, uv.y}};
+        };
+        const SDL_Vertex low = corner(&Rect::min, &Rect::min), high = corner(&Rect::max, &Rect::max);
+        m_vertices.insert(m_vertices.end(),
+                          {low, corner(&Rect::max, &Rect::min), high, low, high, corner(&Rect::min, &Rect::max)});
+    }
+}
+
+ScreenPlane Renderer::OnDevice(const Quad& quad, const Texture* texture) const {
+    const Vec2 flip(m_scale, -m_scale);
+    ScreenPlane plane{quad.plane.origin * flip + Vec2(0, m_height), quad.plane.right * flip, quad.plane.up * flip};
+    if (!quad.text) return plane;
+
+    // Upright text that is shown at its raster's size is laid on whole pixels, which keeps it crisp.
+    const Vec2 size = quad.rect.Size();
+    const Vec2 across(texture->pixels.x, 0), upward(0, -texture->pixels.y);
+    if (glm::distance(plane.right * size.x, across) > kSnapReach) return plane;
+    if (glm::distance(plane.up * size.y, upward) > kSnapReach) return plane;
+    ScreenPlane snapped{{}, across / size.x, upward / size.y};
+    snapped.origin = glm::round(plane.ToScreen(quad.rect.min)) - snapped.ToScreen(quad.rect.min);
+    return snapped;
+}
+
+SDL_Color Renderer::ColorOf(Color tint) const {
+    const float weight = m_blend == SDL_BLENDMODE_BLEND ? 1 : Clamp01(tint.a);
+    return {ToByte(tint.r * weight), ToByte(tint.g * weight), ToByte(tint.b * weight), ToByte(tint.a)};
+}
+
+void Renderer::Flush() {
+    if (m_vertices.empty()) return;
+    const bool isClipped = m_state.clip != Rect();
+    if (isClipped) {
+        const glm::ivec2 low(glm::round(m_state.clip.min * m_scale)), high(glm::round(m_state.clip.max * m_scale));
+        const SDL_Rect clip{low.x, int(m_height) - high.y, std::max(high.x - low.x, 0), std::max(high.y - low.y, 0)};
+        SDL_RenderSetClipRect(Handle(), &clip);
+    }
+    const SDL_BlendMode blend = m_state.blends ? m_blend : SDL_BLENDMODE_NONE;
+    if (m_state.texture) {
+        SDL_SetTextureBlendMode(m_state.texture, blend);
+    } else {
+        SDL_SetRenderDrawBlendMode(Handle(), blend);
+    }
+    SDL_RenderGeometry(Handle(), m_state.texture, m_vertices.data(), int(m_vertices.size()), nullptr, 0);
+    if (isClipped) SDL_RenderSetClipRect(Handle(), nullptr);
+    m_vertices.clear();
+}
+
+}  // namespace Desktop

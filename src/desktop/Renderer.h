@@ -1,0 +1,49 @@
+#pragma once
+
+#include "desktop/Textures.h"
+#include "engine/render/Patches.h"
+
+namespace Desktop {
+
+/// Draws the engine's draw lists into a window, in as few calls as their order allows.
+class Renderer {
+public:
+    /// Throws a FatalError when nothing can draw there.
+    explicit Renderer(SDL_Window* window);
+
+    /// The target must be as large as Engine::Screen says.
+    void Draw(const Engine::DrawList& list, Patience patience);
+    /// Has the scene's pictures rasterised ahead of their use: the hidden ones, and those out of view.
+    void WarmScene();
+
+    SDL_Renderer* Handle() const { return m_renderer.get(); }
+    const Textures& GetTextures() const { return m_textures; }
+
+private:
+    /// What the triangles of one call share.
+    struct State {
+        SDL_Texture* texture = nullptr;
+        bool blends = true;
+        Engine::Rect clip;  ///< all zero for none
+
+        bool operator==(const State&) const = default;
+    };
+
+    void CompileShaders();
+    void Add(const Engine::Quad& quad, const Texture* texture);
+    /// The quad's plane in device pixels from the top-left corner.
+    Engine::ScreenPlane OnDevice(const Engine::Quad& quad, const Texture* texture) const;
+    SDL_Color ColorOf(Engine::Color tint) const;
+    void Flush();
+
+    Engine::Owned<SDL_Renderer, SDL_DestroyRenderer> m_renderer;
+    Textures m_textures;
+    SDL_BlendMode m_blend = PremultipliedBlend();
+    float m_scale = 1;   ///< device pixels to one of the screen's
+    float m_height = 0;  ///< device pixels
+    State m_state;
+    std::vector<SDL_Vertex> m_vertices;
+    std::vector<Engine::Patch> m_patches;
+};
+
+}  // namespace Desktop

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <chrono>
+
+#include <SDL.h>
+
+#include "engine/core/Owned.h"
+
+namespace Desktop {
+
+using Clock = std::chrono::steady_clock;
+
+/// Keeps one of SDL's subsystems running, if it could be started.
+class Subsystem {
+public:
+    explicit Subsystem(Uint32 flag) : m_flag(flag), m_isRunning(SDL_InitSubSystem(flag) == 0) {}
+    Subsystem(const Subsystem&) = delete;
+    ~Subsystem() {
+        if (m_isRunning) SDL_QuitSubSystem(m_flag);
+        if (SDL_WasInit(0) == 0) SDL_Quit();
+    }
+
+    explicit operator bool() const { return m_isRunning; }
+
+private:
+    Uint32 m_flag;
+    bool m_isRunning;
+};
+
+}  // namespace Desktop

@@ -1,0 +1,179 @@
+#include "desktop/Textures.h"
+
+#include "engine/core/Log.h"
+#include "engine/input/Screen.h"
+#include "engine/text/TextBlock.h"
+
+using namespace Engine;
+using namespace std::chrono_literals;
+
+namespace Desktop {
+namespace {
+
+constexpr int kSpritePageSide = 2048, kTextPageSide = 1024;
+constexpr std::size_t kSpritePagesKept = 12, kTextPagesKept = 4;
+
+constexpr float kStepsToDouble = 3;
+constexpr float kStepSlack = 0.25f;  ///< of a step: how far a raster is enlarged before the next is taken
+/// How a raster's scale may compare with the one shown.
+constexpr float kCoarsest = 0.93f, kFinest = 1.4f;
+constexpr float kTextTolerance = 0.01f;
+constexpr float kSmallestScale = 1.0f / 16;
+constexpr std::uint64_t kFramesToSettle = 8;
+
+constexpr Clock::duration kUploadBudget = 2ms;
+
+Clock::duration BudgetOf(Patience patience) {
+    switch (patience) {
+        case Patience::InPlay: return 7ms;
+        case Patience::NewScene: return 350ms;
+        case Patience::Unlimited: break;
+    }
+    return 1h;
+}
+
+/// Device pixels to one of the picture's or the text's.
+float ShownScale(const Quad& quad) {
+    Vec2 scale(glm::length(quad.plane.right), glm::length(quad.plane.up));
+    if (quad.sprite && quad.mode == Quad::Mode::Simple) scale *= glm::abs(quad.rect.Size()) / quad.sprite.Size();
+    return std::max({scale.x, scale.y, kSmallestScale}) * Screen::Scale();
+}
+
+/// Counted from the screen's own scale, at which the interface and the middle zoom are shown.
+float StepFor(float scale) {
+    const float steps = std::ceil(std::log2(scale / Screen::Scale()) * kStepsToDouble - kStepSlack);
+    return Screen::Scale() * std::exp2(steps / kStepsToDouble);
+}
+
+bool IsAbout(float scale, float other) {
+    return std::abs(scale / other - 1) <= kTextTolerance;
+}
+
+std::string_view FileOf(const Sprite& sprite) {
+    return std::string_view(sprite.Path()).substr(0, sprite.Path().find('#'));
+}
+
+}  // namespace
+
+bool Textures::Wishes::Renew(float scale, std::uint64_t frame) {
+    std::erase_if(m_wishes, [&](const Wish& wish) { return wish.last + 1 < frame; });
+    auto wish = std::ranges::find_if(m_wishes, [&](const Wish& other) { return IsAbout(scale, other.scale); });
+    if (wish == m_wishes.end()) wish = m_wishes.insert(wish, {scale, frame, frame});
+    wish->last = frame;
+    return frame - wish->first >= kFramesToSettle;
+}
+
+const Texture* Textures::Picture::Nearest(float scale) const {
+    // Too coarse looks worse than too fine.
+    const auto misfit = [&](const Texture& texture) {
+        return texture.scale >= scale ? texture.scale / scale - 1 : 4 * (scale / texture.scale - 1);
+    };
+    return textures.empty() ? nullptr : &*std::ranges::min_element(textures, {}, misfit);
+}
+
+Textures::Textures(SDL_Renderer* renderer)
+    : m_spriteAtlas(renderer, kSpritePageSide, kSpritePagesKept),
+      m_textAtlas(renderer, kTextPageSide, kTextPagesKept) {}
+
+const std::vector<const Texture*>& Textures::Prepare(const std::vector<Quad>& quads, Patience patience) {
+    ++m_frame;
+    m_spriteAtlas.Trim();
+    m_textAtlas.Trim();
+    std::erase_if(m_texts, [](const auto& entry) { return entry.second.block.use_count() == 1; });
+
+    const bool isExact = patience == Patience::Unlimited;
+    const Clock::time_point deadline = Clock::now() + BudgetOf(patience);
+    m_prepared.assign(quads.size(), nullptr);
+    std::vector<const Picture*> pictures(quads.size()), awaited;
+    for (std::size_t i = 0; i < quads.size(); ++i) {
+        if (!quads[i].sprite) continue;
+        Picture& picture = m_pictures[quads[i].sprite.Path()];
+        if (Ask(quads[i].sprite, picture, ShownScale(quads[i]), isExact)) awaited.push_back(&picture);
+        pictures[i] = &picture;
+    }
+    for (std::size_t i = 0; i < quads.size(); ++i) {
+        if (quads[i].text) m_prepared[i] = PrepareText(quads[i], isExact, deadline);
+    }
+
+    for (const Clock::time_point uploadsEnd = Clock::now() + kUploadBudget;;) {
+        std::erase_if(awaited, [](const Picture* picture) { return picture->ordered.empty(); });
+        if (Clock::now() > (awaited.empty() ? uploadsEnd : std::max(uploadsEnd, deadline))) break;
+        const std::optional<RasterQueue::Job> job = m_queue.Take(awaited.empty() ? Clock::time_point() : deadline);
+        if (!job) break;
+        Store(*job);
+    }
+
+    for (std::size_t i = 0; i < quads.size(); ++i) {
+        if (pictures[i]) m_prepared[i] = pictures[i]->Nearest(ShownScale(quads[i]));
+    }
+    return m_prepared;
+}
+
+bool Textures::Ask(const Sprite& sprite, Picture& picture, float scale, bool isExact) {
+    if (picture.isBlank) return false;
+    std::erase_if(picture.textures, [](const Texture& texture) { return texture.slot.IsLost(); });
+    const auto suits = [&](float made) { return made >= scale * kCoarsest && made <= scale * kFinest; };
+    if (std::ranges::any_of(picture.textures, suits, &Texture::scale)) return false;
+
+    const bool isMissing = picture.textures.empty();
+    if (isMissing && !isExact) {
+        // What is first seen small is likely to be popping in.
+        if (picture.ordered.empty()) Order(sprite, StepFor(std::max(scale, Screen::Scale())), true);
+    } else if (const float step = StepFor(scale); isExact || picture.wishes.Renew(step, m_frame)) {
+        if (std::ranges::none_of(picture.ordered, suits)) Order(sprite, step, true);
+    }
+    if (isMissing && !std::exchange(picture.isHurried, true)) m_queue.Hurry(FileOf(sprite));
+    return isMissing || isExact;
+}
+
+void Textures::Warm(const Sprite& sprite) {
+    if (sprite && !m_pictures.contains(sprite.Path())) Order(sprite, Screen::Scale(), false);
+}
+
+void Textures::Order(const Sprite& sprite, float scale, bool isUrgent) {
+    // A figure's parts are made together: the file is read once, and the figure appears whole.
+    const Sprite file = Sprite::Find(FileOf(sprite));
+    const bool inParts = file.Path() != sprite.Path();
+    if (inParts) {
+        for (const Sprite::Part& part : file.Parts()) m_pictures[file.Path() + '#' + part.id].ordered.push_back(scale);
+    } else {
+        m_pictures[file.Path()].ordered.push_back(scale);
+    }
+    m_queue.Add({file, inParts, scale}, isUrgent);
+}
+
+void Textures::Store(const RasterQueue::Job& job) {
+    for (const SpriteRaster& made : job.rasters) {
+        ++m_rastersMade;
+        Picture& picture = m_pictures[made.path];
+        std::erase(picture.ordered, job.scale);
+        if (made.isBroken && !picture.isBlank) Log::Error("the picture {} is missing or broken", made.path);
+
+        const Atlas::Slot slot = m_spriteAtlas.Add(made.raster);
+        picture.isBlank = slot.IsLost();
+        if (picture.isBlank) continue;
+        const Vec2 canvas = job.file.Size();
+        picture.textures.push_back({slot, job.scale, Vec2(made.raster.width, made.raster.height),
+                                    Rect{made.covers.min / canvas, made.covers.max / canvas}, made.isOpaque,
+                                    made.hasOpaqueMiddle});
+    }
+}
+
+const Texture* Textures::PrepareText(const Quad& quad, bool isExact, Clock::time_point deadline) {
+    Text& text = m_texts[quad.text.get()];
+    text.block = quad.text;
+    float scale = ShownScale(quad);
+    const bool isMissing = text.texture.slot.IsLost();
+    if (!isMissing && IsAbout(text.texture.scale, scale)) return &text.texture;
+
+    const bool hasSettled = isExact || text.wishes.Renew(scale, m_frame);
+    if ((isMissing || hasSettled) && Clock::now() < deadline) {
+        if (!hasSettled) scale = std::max(scale, Screen::Scale());
+        const Raster raster = quad.text->Rasterise(scale);
+        text.texture = {m_textAtlas.Add(raster), scale, Vec2(raster.width, raster.height)};
+        ++m_rastersMade;
+    }
+    return text.texture.slot.IsLost() ? nullptr : &text.texture;
+}
+
+}  // namespace Desktop

@@ -1,0 +1,90 @@
+#pragma once
+
+#include <string>
+#include <unordered_map>
+
+#include "desktop/Atlas.h"
+#include "desktop/RasterQueue.h"
+#include "engine/render/DrawList.h"
+
+namespace Desktop {
+
+/// How long a frame waits for what has not been rasterised yet.
+enum class Patience {
+    InPlay,    ///< a few milliseconds; another scale is drawn meanwhile, or nothing
+    NewScene,  ///< a moment, so that the scene appears whole
+    Unlimited  ///< until everything is there at its own scale
+};
+
+/// A sprite or a text at one scale.
+struct Texture {
+    Atlas::Slot slot;
+    float scale = 0;  ///< device pixels to one of its own
+    Engine::Vec2 pixels;
+    Engine::Rect covers{{0, 0}, {1, 1}};  ///< the share of its canvas
+    bool isOpaque = false;
+    bool hasOpaqueMiddle = false;
+};
+
+/// Keeps the sprites and texts rasterised for the sizes at which they are shown. A size that only passes by,
+/// as in a tween or a zoom, is drawn from the nearest that there is.
+class Textures {
+public:
+    explicit Textures(SDL_Renderer* renderer);
+
+    /// For each quad its texture, or null when it has none now. They last until the next call.
+    const std::vector<const Texture*>& Prepare(const std::vector<Engine::Quad>& quads, Patience patience);
+    /// Has a sprite rasterised at leisure, unless that has been done before.
+    void Warm(const Engine::Sprite& sprite);
+
+    int RastersMade() const { return m_rastersMade; }
+    std::size_t PageCount() const { return m_spriteAtlas.PageCount() + m_textAtlas.PageCount(); }
+
+private:
+    /// The scales that have been asked for in every frame of late.
+    class Wishes {
+    public:
+        /// Whether `scale` has now been asked for long enough to be worth a raster.
+        bool Renew(float scale, std::uint64_t frame);
+
+    private:
+        struct Wish {
+            float scale;
+            std::uint64_t first, last;
+        };
+
+        std::vector<Wish> m_wishes;
+    };
+
+    struct Picture {
+        const Texture* Nearest(float scale) const;
+
+        std::vector<Texture> textures;
+        std::vector<float> ordered;  ///< the scales that are in the queue
+        Wishes wishes;
+        bool isBlank = false;
+        bool isHurried = false;
+    };
+
+    struct Text {
+        std::shared_ptr<const Engine::TextBlock> block;
+        Texture texture;
+        Wishes wishes;
+    };
+
+    /// True when the frame should wait for the picture.
+    bool Ask(const Engine::Sprite& sprite, Picture& picture, float scale, bool isExact);
+    void Order(const Engine::Sprite& sprite, float scale, bool isUrgent);
+    void Store(const RasterQueue::Job& job);
+    const Texture* PrepareText(const Engine::Quad& quad, bool isExact, Clock::time_point deadline);
+
+    Atlas m_spriteAtlas, m_textAtlas;
+    std::unordered_map<std::string, Picture> m_pictures;
+    std::unordered_map<const Engine::TextBlock*, Text> m_texts;
+    std::vector<const Texture*> m_prepared;
+    std::uint64_t m_frame = 0;
+    int m_rastersMade = 0;
+    RasterQueue m_queue;
+};
+
+}  // namespace Desktop
