@@ -9,32 +9,22 @@ using namespace Engine;
 
 namespace Wrenfield::StackyardEngine::Actors {
 
-void UIJoystick::OnCreate() {
+void FloatingStick::OnCreate() {
     _initialOpacity = _background->m_alpha;
     _knob = _background->GetObject().Children().at(0);
     inputChannel->SetActiveInput.Add(this, [this](bool active) { GetObject().SetActive(active); });
     _background->GetObject().SetActive(false);
 }
 
-void UIJoystick::OnUpdate() {
-    if (!Ui::IsPointerOverInterface()) {
-        if (Input::WasPointerPressed()) Press();
-        if (Input::IsPointerHeld() && _isTouchStart) Steer();
-    }
-    // Last, or a press and its release in one frame would leave the stick down.
-    if (Input::WasPointerReleased()) OnStop();
-}
-
-void UIJoystick::Press() {
-    _isTouchStart = true;
+void FloatingStick::Press(Vec2 position) {
     inputChannel->OnPointerDown();
     _background->GetObject().SetActive(true);
     _background->m_alpha = _pressedOpacity;
-    PlaceBase(Input::PressPosition());
+    PlaceBase(position);
 }
 
-void UIJoystick::Steer() {
-    Vec2 offset = ClampLength(Input::PointerPosition() - _neutralPosition, _maxRange);
+void FloatingStick::Steer(Vec2 position) {
+    Vec2 offset = ClampLength(position - _neutralPosition, _maxRange);
     if (!_horizontalAxisEnabled) offset.x = 0;
     if (!_verticalAxisEnabled) offset.y = 0;
 
@@ -48,8 +38,7 @@ void UIJoystick::Steer() {
     }
 }
 
-void UIJoystick::OnStop() {
-    _isTouchStart = false;
+void FloatingStick::Release() {
     inputChannel->OnPointerUp();
     if (_touchTime <= TAP_THRESHOLD) inputChannel->OnTap();
     _touchTime = 0;
@@ -61,13 +50,30 @@ void UIJoystick::OnStop() {
     _background->GetObject().SetActive(false);
 }
 
-void UIJoystick::PlaceBase(Vec2 position) {
+void FloatingStick::PlaceBase(Vec2 position) {
     _neutralPosition = position;
     _background->GetObject().SetPosition(Vec3(position, 0));
 }
 
-float UIJoystick::EvaluateInputValue(float offset) const {
+float FloatingStick::EvaluateInputValue(float offset) const {
     return _maxRange == 0 ? 0 : std::clamp(offset / _maxRange, -1.0f, 1.0f);
+}
+
+void UIJoystick::OnUpdate() {
+    if (!Ui::IsPointerOverInterface()) {
+        if (Input::WasPointerPressed()) {
+            _isTouchStart = true;
+            Press(Input::PressPosition());
+        }
+        if (Input::IsPointerHeld() && _isTouchStart) Steer(Input::PointerPosition());
+    }
+    // Last, or a press and its release in one frame would leave the stick down.
+    if (Input::WasPointerReleased()) OnStop();
+}
+
+void UIJoystick::OnStop() {
+    _isTouchStart = false;
+    Release();
 }
 
 }  // namespace Wrenfield::StackyardEngine::Actors

@@ -11,9 +11,8 @@ class Group;
 
 namespace Wrenfield::StackyardEngine::Actors {
 
-/// A floating joystick: a press outside the interface puts its base under the finger, and any release ends
-/// the touch. The scene adds OnStop to the keeper's stop list, so that an opening panel ends it too.
-class UIJoystick : public Engine::Component {
+/// A stick whose base appears where a touch begins. Its subclasses differ in where they get the touch from.
+class FloatingStick : public Engine::Component {
 public:
     static constexpr float TAP_THRESHOLD = 0.2f;  ///< seconds
 
@@ -26,16 +25,15 @@ public:
     bool _verticalAxisEnabled = true;
     bool _isCenterDynamic = false;  ///< the base follows the knob
 
-    /// Releases the stick. It stays idle until the next press, even if the finger is still down.
-    void OnStop();
-
 protected:
     void OnCreate() override;
-    void OnUpdate() override;
+
+    // Screen positions.
+    void Press(Engine::Vec2 position);
+    void Steer(Engine::Vec2 position);
+    void Release();
 
 private:
-    void Press();
-    void Steer();
     void PlaceBase(Engine::Vec2 position);
     float EvaluateInputValue(float offset) const;
 
@@ -43,6 +41,18 @@ private:
     Engine::Vec2 _neutralPosition;
     float _initialOpacity = 1;
     float _touchTime = 0;  ///< seconds
+};
+
+/// A press outside the interface puts its base under the finger, and any release ends the touch. The scene
+/// adds OnStop to the keeper's stop list, so that an opening panel ends it too.
+class UIJoystick : public FloatingStick {
+public:
+    /// Releases the stick. It stays idle until the next press, even if the finger is still down.
+    void OnStop();
+
+private:
+    void OnUpdate() override;
+
     bool _isTouchStart = false;
 };
 

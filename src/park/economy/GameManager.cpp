@@ -7,6 +7,7 @@
 #include "engine/localization/Localization.h"
 #include "engine/scene/Scenes.h"
 #include "foundation/core/FirstFrameOrder.h"
+#include "foundation/core/Presentation.h"
 #include "foundation/core/Saturating.h"
 #include "foundation/core/SceneObjectPool.h"
 #include "foundation/data/CReferenceManager.h"
@@ -68,6 +69,8 @@ std::int64_t TruncateToLong(float value) {
 
 void GameManager::OnCreate() {
     Singleton::OnCreate();
+    if (IsDuplicate()) return;
+    Presentation::Set2D(m_use2D);
     if (!m_playerController) m_playerController = FindFirst<::PlayerController>();
     for (SceneObjectPool* pool : {m_moneyPool, m_parabolaMoneyPool, m_plantPool, m_meatPool}) {
         if (pool) pool->Init();

@@ -20,7 +20,7 @@ constexpr float kFullWeight = 100;
 
 /// 1, -1 or 0, by which of two keys went down.
 int KeyStep(char forward, char back) {
-    return int(Input::WasKeyPressed(forward)) - int(Input::WasKeyPressed(back));
+    return int(Input::WasKeyPressed(Key(forward))) - int(Input::WasKeyPressed(Key(back)));
 }
 
 }  // namespace

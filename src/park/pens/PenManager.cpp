@@ -20,6 +20,7 @@ constexpr int kTopZooKeeperLevel = 2 * (Define::ZooKeeperMediumPremiumCount + De
 
 void PenManager::OnCreate() {
     Singleton::OnCreate();
+    if (IsDuplicate()) return;
     int id = 0;
     for (PenUnlock* slot : pens) {
         if (slot) slot->ID = ++id;

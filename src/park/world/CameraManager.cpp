@@ -26,6 +26,7 @@ void EnableKeeper(bool enabled) {
 
 void CameraManager::OnCreate() {
     Singleton::OnCreate();
+    if (IsDuplicate()) return;
     if (!brain && mainCamera) brain = mainCamera->GetComponent<CameraBrain>();
 }
 

@@ -46,10 +46,10 @@ Routine OfficeTriggerArea::coOpenWhenStill() {
 void OfficeTriggerArea::OpenPanel() {
     PanelPopupManager& panels = PanelPopupManager::Instance();
     switch (m_officeType) {
-        case eOfficeType::PLAYER: return panels.OpenPanel("Canvas_PlayerLevelUp");
-        case eOfficeType::WORKER: return panels.OpenPanel("Canvas_Worker");
-        case eOfficeType::MARKETING: return panels.OpenPopup("Canvas_MKT");
-        default: return;
+        case eOfficeType::PLAYER: panels.OpenPanel("Canvas_PlayerLevelUp"); break;
+        case eOfficeType::WORKER: panels.OpenPanel("Canvas_Worker"); break;
+        case eOfficeType::MARKETING: panels.OpenPopup("Canvas_MKT"); break;
+        default: break;
     }
 }
 

@@ -1,9 +1,9 @@
 #include "park/world/PadWidgets.h"
 
 #include "engine/core/Time.h"
+#include "engine/ui/Controls.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "engine/ui/Slider.h"
 
 using namespace Engine;
 
