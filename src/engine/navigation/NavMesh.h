@@ -7,17 +7,53 @@
 
 namespace Engine {
 
-/// A level rectangle that agents can walk on, centred on its object. The mesh is made of the live
-/// grounds less the live obstacles, and is built again when either comes, goes or moves.
-class NavGround : public Component {
-public:
-    Vec2 m_size{10, 10};  ///< along x and z
+namespace Navigation {
+
+class Map;
+
+/// A level rectangle in the world, turned about the vertical.
+struct Footprint {
+    Vec3 center;
+    Vec2 halfX, halfZ;  ///< from the centre to the middles of two sides, as (x, z)
+    bool isObstacle = false;
+
+    bool operator==(const Footprint&) const = default;
 };
 
-/// A rectangle, centred on its object, that agents walk around.
-class NavObstacle : public Component {
+}  // namespace Navigation
+
+/// A rectangle, centred on its object, that shapes the mesh. The mesh is made of the live grounds less the
+/// live obstacles. It is built again when next needed after either comes, goes, or ends a move.
+class NavArea : public Component {
 public:
-    Vec2 m_size{1, 1};  ///< along x and z
+    Vec2 m_size;  ///< along x and z
+
+protected:
+    NavArea(Vec2 size, bool isObstacle) : m_size(size), m_isObstacle(isObstacle) {}
+
+private:
+    friend class Navigation::Map;
+
+    void OnEnable() override;
+    void OnDisable() override;
+    Navigation::Footprint GetFootprint() const;
+
+    bool m_isObstacle;
+    Navigation::Footprint m_lastSeen;
+    bool m_isMoving = false;
+    LiveList<NavArea>::Place m_place;
+};
+
+/// Level ground that agents can walk on, up to its edge.
+class NavGround : public NavArea {
+public:
+    NavGround() : NavArea({10, 10}, false) {}
+};
+
+/// What agents walk around, at any height. They keep up to half a unit away from it.
+class NavObstacle : public NavArea {
+public:
+    NavObstacle() : NavArea({1, 1}, true) {}
 };
 
 struct NavPath {

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "engine/navigation/NavMesh.h"
+
+class dtNavMesh;
+class dtNavMeshQuery;
+
+namespace Engine::Navigation {
+
+/// How far across the ground something may be from the mesh and still find it, in units.
+inline constexpr float kReach = 10;
+
+/// One build of the navigation mesh. It never changes.
+class Surface {
+public:
+    Surface(const std::vector<Footprint>& footprints, unsigned version);
+    ~Surface();
+
+    unsigned Version() const { return m_version; }
+
+    /// Measured across the ground, whatever the height.
+    std::optional<Vec3> NearestPoint(Vec3 point, float reach) const;
+    std::optional<NavPath> FindPath(Vec3 from, Vec3 to) const;
+    /// Where a short step from a point of the mesh ends, sliding along its edge.
+    Vec3 Slide(Vec3 from, Vec3 step) const;
+
+private:
+    struct Polygon {
+        unsigned ref = 0;
+        Rect bounds;
+        int island = -1;  ///< the same for all that can be reached from one another
+    };
+
+    struct Spot {
+        const Polygon* polygon;
+        Vec3 point;
+    };
+
+    void ListPolygons();
+    std::optional<Spot> Locate(Vec3 point, float reach, std::optional<int> island = std::nullopt) const;
+    bool IsInSight(const Spot& from, Vec3 to) const;
+
+    unsigned m_version;
+    std::unique_ptr<dtNavMesh> m_mesh;
+    std::unique_ptr<dtNavMeshQuery> m_query;
+    std::vector<Polygon> m_polygons;
+    mutable std::vector<unsigned> m_corridor;
+};
+
+}  // namespace Engine::Navigation
