@@ -5,6 +5,7 @@
 
 #include "content/Game.h"
 #include "desktop/FrameLoop.h"
+#include "desktop/services/DesktopServices.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/storage/SaveFolderLock.h"
@@ -41,6 +42,7 @@ void Play(RuntimeOptions options) {
 
     const SaveFolderLock lock(options.saveDir);
     Runtime runtime(std::move(options));
+    Desktop::InstallServices();
     Content::InstallGame();
     Desktop::RunInWindow({.title = "Fernhollow", .icon = "app_icon", .firstScene = Content::kFirstScene});
 }

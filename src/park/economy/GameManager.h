@@ -69,6 +69,9 @@ public:
     int AddDiamond(int addDiamond);
     int UseDiamond(int useDiamond);
     bool CanUseDiamond(int useDiamond) const { return Diamond() >= useDiamond; }
+    // False, and nothing is taken, when there is too little.
+    bool TrySpendMoney(std::int64_t cost);
+    bool TrySpendDiamond(int cost);
 
     // Paying with AD costs nothing here: the caller has shown the advertisement.
     Define::PlayerInfo PlayerInfo() const { return m_playerInfo; }
@@ -125,8 +128,6 @@ private:
 
     void SetMoney(std::int64_t money);
     void SetDiamond(int diamonds);
-    bool TrySpendMoney(std::int64_t cost);
-    bool TrySpendDiamond(int cost);
     bool TrySpendCurrency(Define::eCurrencyType currencyType, int useDia, int useMoney);
 
     /// Pays for the next level, raises `level` and saves it.

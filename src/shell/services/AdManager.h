@@ -78,7 +78,6 @@ private:
     void LoadRewarded();
     void LoadInterstitial();
 
-    void BeginShowing();
     /// Runs one of the three answers and ends the request.
     void Answer(const Engine::Callback<>& answer);
     void ResetVideoCallback();

@@ -22,6 +22,8 @@ protected:
 private:
     void OnCreate() override;
 
+    void ShowPrice();
+
     const Game::RefShopProduct* m_shopProduct = nullptr;
 };
 

@@ -18,4 +18,6 @@ public:
 
 private:
     void OnCreate() override;
+
+    void OnClickClose();
 };

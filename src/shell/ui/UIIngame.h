@@ -3,6 +3,8 @@
 #include "engine/tween/Tween.h"
 #include "shell/ui/UIPanel.h"
 
+struct EventStarPassRewardConfirm;
+
 namespace Game {
 
 class UIActiveBoostInfo;
@@ -63,17 +65,18 @@ private:
     void FollowEvents();
     void FollowFlights();
     void BindButtons();
+    void OnMap();
 
     void ShowZoom(int index);
     void ShowMapButton(bool isStageClear);
     void ShowClaimHint();
+    void OnRewardConfirmed(const EventStarPassRewardConfirm&) { ShowClaimHint(); }
     void OnStarPassChanged(float points, float need);
     void OnFeverPointRateChanged(float rate);
     void OnUnlockZone(int id);
     void OnBoostsChanged(const std::vector<BoostInfo>& boosts);
 
     Engine::Tween m_expSliderTweener, m_feverSliderTweener;
-    float m_currentExp = 0, m_currentFeverPoint = 0;  ///< as the bars show them
 };
 
 }  // namespace Game

@@ -33,6 +33,8 @@ private:
 
     void SetSkill();
     void SetSkillUI(int level, bool isMax, const Game::RefMarketingSkillInfo& refSkill);
+    void OnClickGold();
+    void OnClickDia();
     void OnAdCompleted() { Upgrade(); }
     void Upgrade();
 

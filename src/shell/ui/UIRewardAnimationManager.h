@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/scene/Template.h"
-#include "engine/tween/Ease.h"
 #include "foundation/core/Singleton.h"
 
 namespace Engine::Ui {

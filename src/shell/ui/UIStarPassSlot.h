@@ -8,6 +8,10 @@ namespace Game {
 struct RefStarPass;
 }
 
+/// Shows a reward's icon and amount, or for null neither.
+void ShowStarPassReward(const Game::RefStarPass* reward, Engine::Ui::Image* icon, Engine::Ui::Label* amount,
+                        const Engine::Sprite& spriteGold, const Engine::Sprite& spriteDiamond);
+
 /// One reward of the ladder.
 class UIStarPassItem : public Engine::Component {
 public:

@@ -48,11 +48,17 @@ private:
     void SetUnlock(const Game::WorkerInfo& info);
     void OnMoneyChanged(std::int64_t money);
 
-    void Hire();
+    void OnClickUnlockGold();
+    void OnClickUnlockDia();
     void OnUnlcokAdCompleted();
+    void Hire();
+
+    void OnClickUpgradeGold();
+    void OnClickUpgradeDia();
     void OnUpgradeAdCompleted();
     /// `key` names the star points in the configuration.
     void LevelUP(std::string_view key);
+    void ShowChange();
 
     const Game::RefWorker* m_refData = nullptr;
     std::int64_t m_currentUpgradeGold = 0;

@@ -24,6 +24,9 @@ private:
     void OnCreate() override;
 
     void SetUI(const Game::RefZooKeeperSkillSet* next, int level, int size, bool mediumPremium, bool largPremium);
+    void OnClickGold();
+    void OnClickDiamond();
+    void OnClickAd();
     void OnAdCompleted();
     void Upgrade();
 

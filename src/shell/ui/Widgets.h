@@ -37,6 +37,8 @@ void Bind(Engine::Ui::Button* button, Engine::Callback<> onClick);
 
 /// Shows the first `count` and hides the rest.
 void ShowPips(const std::vector<ObjectRef>& pips, int count);
+/// Plays the feedback whenever `arrival` is raised.
+void PlayOn(Engine::Event<>& arrival, Engine::FeedbackPlayer* feedback);
 /// The level-up sound, with the effect if there is one.
 void PlayLevelUp(Engine::TweenPlayer* effect);
 

@@ -1,0 +1,33 @@
+#include "shell/ui/UICageUpgrade.h"
+
+#include "park/pens/Pen.h"
+#include "shell/ui/Payment.h"
+
+using namespace Engine;
+using namespace Shell;
+
+void UICageUpgrade::OnCreate() {
+    Bind(btnClose, {this, &UICageUpgrade::Hide});
+    Bind(btnDiamond, {this, &UICageUpgrade::OnClickDiamond});
+    Bind(btnAD, {this, [this] { RequestRewardedAd({this, &UICageUpgrade::OnAdCompleted}); }});
+}
+
+void UICageUpgrade::SetData(Ref<Pen> pen, int diamondCost) {
+    if (!pen) return Hide();
+    m_pen = pen;
+    m_diamondCost = diamondCost;
+    SetText(textDiamond, std::to_string(diamondCost));
+}
+
+void UICageUpgrade::OnClickDiamond() {
+    if (!m_pen || !TrySpendDiamonds(m_diamondCost)) return;
+    m_pen->Upgrade(true);
+    Hide();
+}
+
+void UICageUpgrade::OnAdCompleted() {
+    if (!m_pen) return;
+    m_pen->Upgrade(true);
+    AddStarPoints("ViewADStar");
+    Hide();
+}
