@@ -48,7 +48,7 @@ void InstallServices() {
 }
 
 std::string FreeStore::PriceText(const std::string& /*marketId*/) const {
-    return Localization::Translate("StoreFree");
+    return Localization::Translate("Free");
 }
 
 void FreeStore::Remember(const std::string& marketId) {

@@ -11,6 +11,9 @@ void UIPanel::HideAndResumeTour() {
 }
 
 void UIPanel::Detach() {
+    // Stretched over no parent it would lose its size, without its children following.
+    Ui::Element& element = Ui::Element::Of(GetObject());
+    element.Place(Ui::Anchor::kCenter, {}, element.Size());
     GetObject().SetParent(nullptr);
     if (auto* layer = GetComponent<Ui::Layer>()) layer->MarkDirty();
     Ui::RebuildLayout(GetObject());
