@@ -120,7 +120,7 @@ void UIIngame::FollowEvents() {
         Show(m_txtEventCount, true);
         SetText(m_txtEventCount, FormatProgress(current, max));
     });
-    events.onEventSuccess.Add(this, [this] { SetText(m_txtEvent, "완료"); });
+    events.onEventSuccess.Add(this, [this] { SetTerm(m_txtEvent, "EventDone"); });
     events.onEventFail.Add(this, hideButton);
     events.onEventRewardConfirm.Add(this, hideButton);
 }
