@@ -49,11 +49,18 @@ void AddTitle(Object& screen) {
     Object& logo = AddBox(screen, "Logo", Top(0, 110, 680, 240));
     Pulse(logo, 1.02f);
     AddTerm(AddSlices(logo, "ribbon", Top(0, 128, 480, 96)), "TitleTagline", Fill(48, 6, 48, 24), Outlined(36));
-    TextStyle style = Outlined(112, TextAlign::Center, Color::Hex(0x35a04b));
-    style.outlineWidth = 9;
-    AddText(logo, "Fernhollow", Top(0, 8, 680, 150), style);
-    style.color = kCream;
-    AddText(logo, "Fernhollow", Top(0, 0, 680, 150), style);
+
+    // The name is set four times over: a dark rim with its shadow, then plump letters with a darker lip.
+    const auto addLayer = [&](float drop, Color color, float swell) {
+        TextStyle style = Outlined(108, TextAlign::Center, color);
+        style.outlineColor = color;
+        style.outlineWidth = swell;
+        AddText(logo, "Fernhollow", Top(0, drop - 8, 680, 150), style);
+    };
+    addLayer(8, kInk, 10);
+    addLayer(0, kInk, 9);
+    addLayer(5, Color::Hex(0x5cb845), 3);
+    addLayer(0, Color::Hex(0xe9ffb8), 3);
 }
 
 /// A box and a text in a row. Returns the check mark.
@@ -80,6 +87,7 @@ UIPolicyAndTermsPopup& AddConsentPopup(Object& screen) {
     root.SetActive(false);
     const Modal modal = AddModal(root, "ConsentTitle", {640, 680});
     modal.close.GetObject().SetActive(false);
+    Ui::Element::Of(modal.frame).SetAnchoredPosition({0, -110});  // clear of the title
     AddTerm(modal.body, "ConsentText", Top(0, 0, 570, 120), Ink(28));
 
     auto& popup = root.AddComponent<UIPolicyAndTermsPopup>();

@@ -15,6 +15,8 @@ using namespace Content::Kit;
 namespace Content {
 namespace {
 
+constexpr int kBelowPanels = 50;  ///< a sorting order
+
 /// One for each picture in `folder` that the guides of that CageType name.
 std::vector<ObjectRef> AddIllustrations(Node parent, int cageType, const std::string& folder, Spot spot) {
     std::set<std::string> names;
@@ -57,9 +59,8 @@ void BuildGuidePopup(Object& root) {
 
     const Spot picture = Top(0, 4, 576, 360);
     popup.m_guideObjects = AddIllustrations(modal.body, 0, "UI/Guide/", picture);
-    Ui::Image& stage = AddWell(modal.body, picture, Color::Hex(0xa9dff3));
-    AddRays(stage, Sized(360, 360));
-    AddWell(stage, Bottom(0, 0, 576, 80), Color::Hex(0x9bd765));
+    Ui::Image& stage = AddIcon(modal.body, "UI/Guide/meadow", picture);
+    AddRays(stage, Sized(350, 350));
     popup.m_dinoGuideObjectRoot = stage.GetObject();
     popup.m_dinoGuideObjects = AddIllustrations(stage, 1, "dinos/", Fill(50, 24, 50, 24));
 
@@ -74,8 +75,15 @@ void BuildMessageBox(Object& root) {
     box.btnClose = modal.close;
     root.AddComponent<OptionalRibbon>().m_title = modal.title;
 
-    Ui::Layout& column = AddColumn(modal.body, Fill(), 14);
-    box.textMsg = AddText(column, "", Sized(530, 170), Ink(32));
+    // The frame grows by the OK button when that is shown.
+    auto& column = modal.frame.AddComponent<Ui::Layout>();
+    column.m_padding = kModalInsets;
+    column.m_spacing = Vec2(18);
+    column.m_fitHeight = true;
+    for (Object* trim : modal.frame.Children()) Ui::Element::Of(*trim).m_ignoreLayout = true;
+    Ui::Image& card = AddCard(column, Sized(552, 180));
+    AddIcon(AddWell(card, Left(18, 2, 128, 128)), "UI/Icon/keeper", Fill(10));
+    box.textMsg = AddText(card, "", Fill(160, 10, 16, 14), Ink(30));
     box.btnOk = AddTermButton(column, Tone::Green, "OK", Sized(280, 96));
 }
 
@@ -87,7 +95,11 @@ void BuildTouchDefence(Object& root) {
 
 void BuildFeverTime(Object& root) {
     Ui::Element::Of(root).Stretch();
-    Object& glow = AddSlices(root, "glow", Fill(), Color::Hex(0xff8a2a)).GetObject();
+    // Fever starts at any moment, and must not cover the display or a panel that is open.
+    Object& underlay = AddBox(root, "Underlay");
+    underlay.AddComponent<Ui::Layer>(Ui::Layer::Space::Overlay, kBelowPanels).m_overrideSorting = true;
+
+    Object& glow = AddSlices(underlay, "glow", Fill(), Color::Hex(0xff8a2a)).GetObject();
     auto& flicker = glow.AddComponent<TweenPlayer>();
     flicker.m_playOnEnable = true;
     flicker.m_build = [&group = glow.AddComponent<Ui::Group>()](Object&) {
@@ -95,7 +107,7 @@ void BuildFeverTime(Object& root) {
             .SetLoops(Tween::kForever, Tween::Loop::Yoyo);
     };
 
-    Ui::Image& ribbon = AddSlices(root, "ribbon", Top(0, 252, 440, 96));
+    Ui::Image& ribbon = AddSlices(underlay, "ribbon", Top(0, 252, 440, 96));
     Pulse(ribbon, 1.05f);
     AddTerm(ribbon, "FeverTime", Fill(76, 6, 76, 24), Outlined(38));
     AddIcon(ribbon, "UI/Icon/fever", Left(4, 18, 80, 80));
@@ -105,7 +117,7 @@ void BuildFeverTime(Object& root) {
 void BuildNetworkNotice(Object& root) {
     Ui::Element::Of(root).Stretch();
     auto& notice = root.AddComponent<UINetworkConnectionPrompter>();
-    notice.m_floatingObject = AddNetworkLine(root, "NetworkNeeded", Center(0, 160, 580, 124));
+    notice.m_floatingObject = AddNetworkLine(root, "NetworkNeeded", Center(0, 160, 490, 132));
     notice.m_fixedObject = AddNetworkLine(root, "NetworkLost", Bottom(0, 130, 480, 104));
 }
 
