@@ -17,10 +17,11 @@ public:
     void OpenPanel();
     /// Opens the panel by itself the first time that the office is unlocked in a stage.
     void UnlockOffice();
+    /// Subscribed at the first frame. A scene subscribes it itself for an office that may never be shown.
+    void OnDeleteStageInfo(const EventDeleteStageInfo& wipe);
 
 private:
     void OnFirstFrame() override;
-    void OnDeleteStageInfo(const EventDeleteStageInfo& wipe);
     std::string SeenKey(int stage) const;
     Engine::Routine coOpenWhenStill();
 

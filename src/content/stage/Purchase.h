@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/scene/Object.h"
+
+namespace Content {
+
+/// Something in the park that zones can buy, as its builder describes it to the zones' builder.
+struct Purchase {
+    std::vector<Engine::Object*> targets;  ///< each carries an IUnlockable
+    std::string picture;                   ///< shown on the pad
+    Engine::Vec3 firstPad;                 ///< where it is bought, in the world
+    Engine::Vec3 laterPad;                 ///< where it is made larger
+};
+
+}  // namespace Content

@@ -1,0 +1,197 @@
+#include "content/stage/Scenery.h"
+
+#include <algorithm>
+#include <random>
+
+#include <fmt/format.h>
+
+#include "content/stage/Pieces.h"
+#include "engine/navigation/NavMesh.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/tween/TweenPlayer.h"
+
+using namespace Engine;
+
+namespace Content {
+namespace {
+
+// From the bottom up.
+enum GroundOrder { kGround = -200, kPatch, kWater, kShore, kFoam, kPathEdge, kPathFill, kPathMark };
+
+constexpr float kSurroundings = 48;  ///< units of land and sea beyond the bounds, for a wide window
+constexpr float kForestDepth = 15;
+constexpr float kGateWidth = 6, kPierWidth = 4;
+
+Rect Grown(const Rect& rect, float margin) {
+    return {rect.min - margin, rect.max + margin};
+}
+
+bool Touches(const Rect& rect, const std::vector<Rect>& others) {
+    return std::ranges::any_of(others, [&](const Rect& other) { return rect.Overlaps(other); });
+}
+
+class Landscaper {
+public:
+    Landscaper(const StageLayout& layout, Object& root)
+        : m_layout(layout), m_bounds(layout.bounds), m_root(root), m_taken(layout.Footprints()), m_dice(layout.stage) {}
+
+    void Build() {
+        LayGroundAndSea();
+        LayPaths();
+        Enclose();
+        PlantHedge();
+        PlaceProps();
+        PlantForest();
+        Scatter();
+    }
+
+private:
+    // Written out, since the standard distributions differ from one library to the next.
+    float Draw(float min, float max) { return Lerp(min, max, float(m_dice() % 4096) / 4096); }
+    Vec2 DrawIn(const Rect& rect) { return {Draw(rect.min.x, rect.max.x), Draw(rect.min.y, rect.max.y)}; }
+
+    std::string Themed(std::string_view name) const { return fmt::format("themes/{}/{}", m_layout.theme, name); }
+    std::string OneOf(std::string_view kind, unsigned count) { return Themed(fmt::format("{}_{}", kind, m_dice() % count)); }
+
+    Object& Cover(std::string_view name, const Rect& area, int order, SpriteRenderer::Mode mode = SpriteRenderer::Mode::Tiled) {
+        SpriteRenderer& renderer = AddSliced(m_root, Themed(name), area.Center(), area.Size(), order);
+        renderer.m_mode = mode;
+        return renderer.GetObject();
+    }
+
+    static void Drift(Object& object, Vec2 by, float seconds) {
+        auto& player = object.AddComponent<TweenPlayer>();
+        player.m_playOnEnable = true;
+        player.m_build = [=](Object& target) {
+            return Tween::LocalMove(target, OnGround(by), seconds)
+                .SetRelative()
+                .SetEase(Ease::InOutSine)
+                .SetLoops(Tween::kForever, Tween::Loop::Yoyo);
+        };
+    }
+
+    void LayGroundAndSea() {
+        const Rect all = Grown(m_bounds, kSurroundings);
+        const auto band = [&](float south, float north) { return Rect{{all.min.x, south}, {all.max.x, north}}; };
+        const float beach = m_bounds.min.y + 1.6f;  // the top of the shore's picture, which is 6 units high
+
+        Cover("ground", band(beach - 2, all.max.y), kGround);
+        Drift(Cover("water", band(all.min.y, beach - 3), kWater), {1.5f, 0}, 5);
+        Cover("shore", band(beach - 6, beach), kShore);
+        Drift(Cover("foam", band(beach - 4.5f, beach - 3), kFoam), {0.6f, 0.35f}, 2.2f);
+    }
+
+    /// All the rims first, so that paths that meet run into each other.
+    void LayPaths() {
+        constexpr float kRim = 5 / Sprite::kPixelsPerUnit, kAreaPerMark = 30;
+        for (const Rect& path : m_layout.paths) {
+            Cover("path_edge", path, kPathEdge, SpriteRenderer::Mode::Sliced);
+            Cover("path_fill", Grown(path, -kRim), kPathFill, SpriteRenderer::Mode::Sliced);
+            for (int i = 0; i < int(path.Size().x * path.Size().y / kAreaPerMark); ++i) {
+                const Vec2 place = DrawIn(Grown(path, -1.3f));
+                AddPicture(m_root, OneOf("path_mark", 2), place, kPathMark);
+            }
+        }
+    }
+
+    /// Calls `build(center, length)` for the two stretches of an east-west line that lie beside a gap.
+    template <class BuildStretch>
+    void BesideGap(Vec3 gap, float width, BuildStretch build) const {
+        for (auto [from, to] : {std::pair(m_bounds.min.x, gap.x - width / 2), std::pair(gap.x + width / 2, m_bounds.max.x)}) {
+            build(Vec2((from + to) / 2, gap.z), to - from);
+        }
+    }
+
+    void Enclose() {
+        const Vec2 center = m_bounds.Center(), size = m_bounds.Size();
+        Object& land = AddPoint(m_root, "Land", center);
+        land.AddComponent<NavGround>().m_size = size;
+        auto& floor = land.AddComponent<BoxCollider>();
+        floor.m_size = {size.x + kSurroundings, 2, size.y + kSurroundings};
+        floor.m_center = -kUp;
+
+        AddWall(m_root, {m_bounds.min.x - 0.5f, center.y}, {1, size.y + 2});
+        AddWall(m_root, {m_bounds.max.x + 0.5f, center.y}, {1, size.y + 2});
+        AddWall(m_root, {center.x, m_bounds.max.y + 0.5f}, {size.x, 1});
+        BesideGap(m_layout.dock, kPierWidth, [&](Vec2 middle, float length) { AddWall(m_root, middle - Vec2(0, 0.5f), {length, 1}); });
+    }
+
+    void PlantHedge() {
+        constexpr float kSpacing = 3.1f;
+        BesideGap(m_layout.gate, kGateWidth, [&](Vec2 middle, float length) {
+            AddSolid(m_root, middle + Vec2(0, 0.5f), {length, 1.6f});
+            const int count = int(std::ceil(length / kSpacing));
+            const float reach = length / 2 - 2;
+            for (int i = 0; i < count; ++i) {
+                AddPicture(m_root, Themed("hedge"), middle + Vec2(Lerp(-reach, reach, float(i) / float(count - 1)), 0));
+            }
+        });
+        m_taken.push_back({{m_bounds.min.x, m_layout.gate.z - 1}, {m_bounds.max.x, m_layout.gate.z + 2.5f}});
+    }
+
+    /// Stands a picture on the ground, and makes the foot of a wide one solid.
+    void Stand(const std::string& picture, Vec2 place, float solidShare) {
+        const float width = Sprite::Load(picture).Size().x / Sprite::kPixelsPerUnit;
+        AddPicture(m_root, picture, place);
+        const Vec2 foot(width * solidShare, width * solidShare / 2);
+        if (foot.x >= 1) AddSolid(m_root, place + Vec2(0, foot.y / 3), foot);
+        m_taken.push_back({place - Vec2(width / 2, 0.6f), place + Vec2(width / 2)});
+    }
+
+    void PlaceProps() {
+        for (const StageLayout::Prop& prop : m_layout.props) {
+            const bool isThemed = prop.picture.find('/') == std::string::npos;
+            Stand(isThemed ? Themed(prop.picture) : prop.picture, {prop.at.x, prop.at.z}, 0.6f);
+        }
+    }
+
+    void PlantForest() {
+        constexpr Vec2 kStep{3.9f, 4.2f};
+        const Rect forest = Grown(m_bounds, kForestDepth), clearing = Grown(m_bounds, 1.4f);
+        int row = 0;
+        for (float z = m_bounds.min.y + 3; z < forest.max.y; z += kStep.y, ++row) {
+            for (float x = forest.min.x + float(row % 2) * kStep.x / 2; x < forest.max.x; x += kStep.x) {
+                const Vec2 place = Vec2(x, z) + DrawIn(Grown({}, 0.9f));
+                if (!clearing.Contains(place)) AddPicture(m_root, OneOf("tree", 3), place);
+            }
+        }
+    }
+
+    /// Tries `attempts` places for something that covers `shape` around its foot, and keeps the free ones.
+    template <class Place>
+    void Sow(int attempts, const Rect& shape, Place place) {
+        const Rect field{m_bounds.min + Vec2(1, 2.5f), m_bounds.max - 1.0f};
+        for (int i = 0; i < attempts; ++i) {
+            const Vec2 foot = DrawIn(field);
+            const Rect covered{foot + shape.min, foot + shape.max};
+            if (!Touches(covered, m_taken) && !Touches(covered, m_layout.paths)) place(foot);
+        }
+    }
+
+    void Scatter() {
+        Sow(260, {{-2.2f, -1}, {2.2f, 5}}, [&](Vec2 foot) { Stand(OneOf("tree", 3), foot, 0.25f); });
+        Sow(70, {{-1.6f, -0.5f}, {1.6f, 2}}, [&](Vec2 foot) { Stand(OneOf("prop", 3), foot, 0); });
+        Sow(130, {{-1.6f, -0.5f}, {1.6f, 1.8f}}, [&](Vec2 foot) { Stand(OneOf("bush", 2), foot, 0); });
+        Sow(50, {{-1.4f, -0.5f}, {1.4f, 1.6f}}, [&](Vec2 foot) { Stand(OneOf("rock", 2), foot, 0); });
+
+        // What is small or flat may also lie on lots that are still empty, where floors will cover it.
+        m_taken.clear();
+        Sow(90, Grown({}, 1.6f), [&](Vec2 foot) { AddPicture(m_root, OneOf("patch", 2), foot, kPatch); });
+        Sow(420, Grown({}, 0.7f), [&](Vec2 foot) { AddPicture(m_root, OneOf("tuft", 3), foot, kPathMark); });
+    }
+
+    const StageLayout& m_layout;
+    const Rect m_bounds;
+    Object& m_root;
+    std::vector<Rect> m_taken;
+    std::minstd_rand m_dice;
+};
+
+}  // namespace
+
+void BuildScenery(const StageLayout& layout, Object& parent) {
+    Landscaper(layout, parent.AddChild("Scenery")).Build();
+}
+
+}  // namespace Content
