@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "content/Game.h"
 #include "content/ui/Kit.h"
 #include "engine/input/Screen.h"
 #include "engine/resources/Resources.h"
@@ -20,8 +21,6 @@ using namespace Content::Kit;
 
 namespace Content {
 namespace {
-
-constexpr int kStageCount = 5;
 
 /// Keeps an upright picture covering the screen in its own proportions; what is too much is cut off evenly.
 class Backdrop final : public Ui::Widget {
