@@ -52,8 +52,12 @@ SDL_Texture* Atlas::Slot::Use() const {
     return page->texture.get();
 }
 
-Atlas::Atlas(SDL_Renderer* renderer, int pageSide, std::size_t pagesKept)
-    : m_renderer(renderer), m_pageSide(pageSide), m_pagesKept(pagesKept) {}
+Atlas::Atlas(SDL_Renderer* renderer, int pageSide, int pagesKept)
+    : m_renderer(renderer), m_pageSide(pageSide), m_pixelsKept(std::int64_t(pageSide) * pageSide * pagesKept) {}
+
+void Atlas::Grow(int side, int most) {
+    if (std::ranges::count(m_pages, side, &Page::side) < most) MakePage(side);
+}
 
 Atlas::Slot Atlas::Add(const Raster& raster) {
     if (raster.pixels.empty()) return {};
@@ -93,8 +97,16 @@ std::shared_ptr<Atlas::Page> Atlas::MakePage(int side) {
 }
 
 void Atlas::Trim() {
-    while (m_pages.size() > m_pagesKept) m_pages.erase(std::ranges::max_element(m_pages, {}, &Page::idleFrames));
-    for (const auto& page : m_pages) ++page->idleFrames;
+    std::int64_t pixels = 0;
+    for (const auto& page : m_pages) {
+        pixels += page->side * page->side;
+        ++page->idleFrames;
+    }
+    while (pixels > m_pixelsKept) {
+        const auto idlest = std::ranges::max_element(m_pages, {}, &Page::idleFrames);
+        pixels -= (*idlest)->side * (*idlest)->side;
+        m_pages.erase(idlest);
+    }
 }
 
 }  // namespace Desktop

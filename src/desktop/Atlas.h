@@ -33,7 +33,11 @@ public:
         Engine::Vec2 m_bottomLeft, m_extent;
     };
 
-    Atlas(SDL_Renderer* renderer, int pageSide, std::size_t pagesKept);
+    /// It adds pages of `pageSide` as it needs them, and keeps as many pixels as `pagesKept` of those have.
+    Atlas(SDL_Renderer* renderer, int pageSide, int pagesKept);
+
+    /// Adds a page of that side, unless it has `most` such pages.
+    void Grow(int side, int most);
 
     /// Lost from the start when the raster is empty, or the device has no texture for it.
     Slot Add(const Engine::Raster& raster);
@@ -46,7 +50,7 @@ private:
 
     SDL_Renderer* m_renderer;
     int m_pageSide;
-    std::size_t m_pagesKept;
+    std::int64_t m_pixelsKept;
     std::vector<std::shared_ptr<Page>> m_pages;
 };
 

@@ -10,8 +10,10 @@ using namespace std::chrono_literals;
 namespace Desktop {
 namespace {
 
-constexpr int kSpritePageSide = 2048, kTextPageSide = 1024;
-constexpr std::size_t kSpritePagesKept = 12, kTextPagesKept = 4;
+constexpr int kPageSide = 1024;
+constexpr int kSpritePagesKept = 64, kTextPagesKept = 4;
+/// Large pages mean fewer calls, but one takes longer to make than a frame lasts: they come with a new scene.
+constexpr int kLargePageSide = 2048, kMostLargePages = 3;
 
 constexpr float kStepsToDouble = 3;
 constexpr float kStepSlack = 0.25f;  ///< of a step: how far a raster is enlarged before the next is taken
@@ -72,11 +74,11 @@ const Texture* Textures::Picture::Nearest(float scale) const {
 }
 
 Textures::Textures(SDL_Renderer* renderer)
-    : m_spriteAtlas(renderer, kSpritePageSide, kSpritePagesKept),
-      m_textAtlas(renderer, kTextPageSide, kTextPagesKept) {}
+    : m_spriteAtlas(renderer, kPageSide, kSpritePagesKept), m_textAtlas(renderer, kPageSide, kTextPagesKept) {}
 
 const std::vector<const Texture*>& Textures::Prepare(const std::vector<Quad>& quads, Patience patience) {
     ++m_frame;
+    if (patience == Patience::NewScene) m_spriteAtlas.Grow(kLargePageSide, kMostLargePages);
     m_spriteAtlas.Trim();
     m_textAtlas.Trim();
     std::erase_if(m_texts, [](const auto& entry) { return entry.second.block.use_count() == 1; });

@@ -1,0 +1,143 @@
+#include <set>
+
+#include "desktop/HiddenWindow.h"
+#include "desktop/Renderer.h"
+#include "desktop/Screenshots.h"
+#include "engine/input/Screen.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Layer.h"
+#include "support/EngineTest.h"
+
+using namespace Engine;
+using namespace Desktop;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using Testing::Near;
+
+namespace {
+
+std::string SquareSvg(std::string_view contents) {
+    return fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" width="50" height="50" viewBox="0 0 50 50">{}</svg>)",
+                       contents);
+}
+
+class DrawingTest : public Testing::EngineTest {
+protected:
+    DrawingTest() {
+        OverrideAsset("art/test/tile.svg", SquareSvg(R"(<rect width="50" height="50" fill="#408020"/>)"));
+        OverrideAsset("art/test/disc.svg", SquareSvg(R"(<circle cx="25" cy="25" r="20" fill="#fff"/>)"));
+        OverrideAsset("art/test/flag.svg", SquareSvg(R"(<rect width="50" height="25" fill="#f00"/>)"));
+        OverrideAsset("art/test/broken.svg", R"(<picture width="50" height="50"/>)");
+        Screen::Resize({360, 640});
+    }
+
+    static Quad QuadOf(const char* picture, float scale = 1) {
+        return {
+            .plane = {{100, 100}, {scale, 0}, {0, scale}}, .rect = {{0, 0}, {50, 50}}, .sprite = Sprite::Load(picture)};
+    }
+
+    /// Every colour in the frame, without its alpha.
+    static std::set<std::uint32_t> ColorsOf(const DrawList& list) {
+        const HiddenWindow window(360, 640);
+        Renderer renderer(window.Handle());
+        renderer.Draw(list, Patience::Unlimited);
+        std::vector<std::uint32_t> pixels(360 * 640);
+        SDL_RenderReadPixels(renderer.Handle(), nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), 360 * 4);
+        for (std::uint32_t& pixel : pixels) pixel &= 0xffffff;
+        return {pixels.begin(), pixels.end()};
+    }
+};
+
+TEST_F(DrawingTest, TilesMeetWithoutASeamAndEdgesHaveNoDarkFringe) {
+    Quad ground = QuadOf("test/tile", 1.137f);
+    ground.mode = Quad::Mode::Tiled;
+    ground.rect = {{-3000.3f, -3000.7f}, {3000, 3000}};
+    EXPECT_THAT(ColorsOf({.quads = {QuadOf("test/flag", 1.137f), ground}}), ElementsAre(0x408020));
+
+    Quad disc = QuadOf("test/disc");
+    disc.plane = {{300, 300}, {2.3f, 1.1f}, {-1.1f, 2.3f}};
+    EXPECT_GE(*ColorsOf({.background = Color(), .quads = {disc}}).begin(), 0xfdfdfdu);
+}
+
+TEST_F(DrawingTest, AScreenshotShowsTintsClipsAndTextTheRightWayUp) {
+    Object& layer = Ui::Layer::AddOverlay(Object::Create("Layer")).GetObject();
+    const auto place = [](Object& parent, Vec2 at, Vec2 size) -> Object& {
+        return Ui::Element::Create(parent, "Part").Place(Ui::Anchor::kBottomLeft, at, size).GetObject();
+    };
+    place(layer, {0, 0}, {200, 200}).AddComponent<Ui::Image>().m_sprite = Sprite::Load("test/flag");
+    place(layer, {100, 0}, {100, 200}).AddComponent<Ui::Image>().m_color = {0, 0, 1, 0.5f};
+    Object& clip = place(layer, {400, 0}, {100, 100});
+    clip.AddComponent<Ui::Clip>();
+    place(clip, {0, 0}, {300, 300}).AddComponent<Ui::Image>().m_color = {0, 1, 0, 1};
+    auto& label = place(layer, {0, 800}, {400, 400}).AddComponent<Ui::Label>();
+    label.m_style.size = 300;
+    label.SetText("I");
+    place(layer, {0, 400}, {50, 50}).AddComponent<Ui::Image>().m_sprite = Sprite::Load("test/broken");
+
+    Screenshots screenshots;
+    const Raster picture = screenshots.Take();
+    const std::pair<Vec2, Vec3> expected[] = {
+        {{50, 150}, {255, 0, 0}}, {{50, 50}, {0, 0, 0}},  {{150, 150}, {127, 0, 127}},    {{450, 50}, {0, 255, 0}},
+        {{450, 150}, {0, 0, 0}},  {{550, 50}, {0, 0, 0}}, {{200, 1000}, {255, 255, 255}}, {{25, 425}, {0, 0, 0}},
+    };
+    for (const auto& [at, color] : expected) {
+        const std::uint32_t pixel = picture.At(int(at.x / 2), picture.height - int(at.y / 2));
+        EXPECT_THAT(Vec3(pixel >> 16 & 0xff, pixel >> 8 & 0xff, pixel & 0xff), Near(color, 3)) << at.x << ", " << at.y;
+    }
+
+    const Testing::TempFolder folder;
+    screenshots.Write(folder.Path() / "frame.png");
+    EXPECT_EQ(Testing::ReadFile(folder.Path() / "frame.png").substr(1, 3), "PNG");
+    EXPECT_THROW(screenshots.Write(folder.Path() / "absent" / "frame.png"), std::runtime_error);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("test/broken")));
+}
+
+class TexturesTest : public DrawingTest {
+protected:
+    const Texture* Show(const Quad& quad, Patience patience = Patience::InPlay) {
+        return m_textures.Prepare({quad}, patience).front();
+    }
+
+    HiddenWindow m_window{16, 16};
+    Renderer m_renderer{m_window.Handle()};
+    Textures m_textures{m_renderer.Handle()};
+};
+
+TEST_F(TexturesTest, APopInIsRasterisedOnceAndASizeThatStaysGetsItsOwnRaster) {
+    ASSERT_TRUE(Show(QuadOf("test/disc", 0.05f), Patience::NewScene));
+    for (float scale = 0.05f; scale < 3; scale *= 1.15f) {
+        const Texture* texture = Show(QuadOf("test/disc", scale));
+        ASSERT_TRUE(texture);
+        EXPECT_EQ(texture->scale, Screen::Scale());
+    }
+
+    const Clock::time_point deadline = Clock::now() + std::chrono::seconds(20);
+    while (Show(QuadOf("test/disc", 4))->scale < 4 * Screen::Scale() && Clock::now() < deadline)
+        std::this_thread::yield();
+    EXPECT_EQ(m_textures.RastersMade(), 2);
+}
+
+TEST_F(TexturesTest, OldLabelsAreFreedAndOneThatStaysIsNeverMissing) {
+    const auto labelOf = [](int number) {
+        Quad quad{.plane = {{}, {1, 0}, {0, 1}}};
+        quad.text = std::make_shared<TextBlock>(std::to_string(number), TextStyle{.size = 400},
+                                                Vec2(TextBlock::kUnbounded), Localization::CurrentLanguage());
+        quad.rect = quad.text->InkBounds();
+        return quad;
+    };
+    const Quad staying = labelOf(0);
+    const std::weak_ptr<const TextBlock> first = [&] {
+        const Quad quad = labelOf(1);
+        Show(quad, Patience::Unlimited);
+        return quad.text;
+    }();
+    for (int number = 1000; number < 1200; ++number) {
+        const auto& textures = m_textures.Prepare({staying, labelOf(number)}, Patience::Unlimited);
+        ASSERT_TRUE(textures[0] && textures[1]);
+    }
+    EXPECT_TRUE(first.expired());
+    EXPECT_LE(m_textures.PageCount(), 5u);
+}
+
+}  // namespace

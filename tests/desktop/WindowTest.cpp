@@ -1,0 +1,135 @@
+#include <atomic>
+#include <csignal>
+#include <thread>
+
+#include "desktop/FrameLoop.h"
+#include "desktop/InputEvents.h"
+#include "desktop/VirtualDisplay.h"
+#include "engine/input/Screen.h"
+#include "engine/scene/Scenes.h"
+#include "engine/ui/Controls.h"
+#include "engine/ui/Layer.h"
+
+using namespace Engine;
+using namespace Testing;
+using ::testing::HasSubstr;
+
+namespace {
+
+/// What the game has seen, for the thread that plays it.
+struct Seen {
+    std::atomic<int> frames, clicks, backs, quits;
+    std::atomic<float> wheel, screenWidth;
+    std::atomic<bool> isPaused;
+};
+
+class Witness : public Component {
+public:
+    explicit Witness(Seen& seen) : m_seen(seen) {}
+
+private:
+    void OnUpdate() override {
+        ++m_seen.frames;
+        m_seen.backs += Input::WasBackPressed();
+        m_seen.wheel += Input::Wheel();
+        m_seen.screenWidth = Screen::Size().x;
+    }
+    void OnPause(bool paused) override { m_seen.isPaused = paused; }
+    void OnQuit() override { ++m_seen.quits; }
+
+    Seen& m_seen;
+};
+
+using WindowTest = EngineTest;
+
+TEST_F(WindowTest, RealEventsReachTheGameAtAnySizeAndAHiddenWindowIsPaused) {
+    Seen seen{};
+    Scenes::Register("Probe", [&](Object& root) {
+        root.AddComponent<Witness>(seen);
+        Ui::Layer::AddOverlay(root);
+        Object& corner = Ui::Element::Create(root, "Corner").Place(Ui::Anchor::kTopRight, {}, {80, 80}).GetObject();
+        corner.AddComponent<Ui::Button>().onClick.Add(&m_owner, [&] { ++seen.clicks; });
+    });
+
+    VirtualDisplay display;
+    const std::jthread player([&] {
+        EXPECT_TRUE(Eventually([&] { return seen.frames > 0; }));
+        display.FindWindow();
+        display.Do(
+            "mousemove --window WINDOW 510 930 click 1 mousemove --window WINDOW 510 30 click 3 click 1 click 4");
+        display.Do("key Escape");
+        EXPECT_TRUE(Eventually([&] { return seen.backs == 1 && seen.wheel == 1 && seen.clicks == 1; }));
+
+        display.Do("windowsize WINDOW 960 640");
+        EXPECT_TRUE(Eventually([&] { return seen.screenWidth == 1920; }));
+        display.Do("mousemove --window WINDOW 940 20 click 1");
+        EXPECT_TRUE(Eventually([&] { return seen.clicks == 2; }));
+
+        display.Do("windowunmap WINDOW");
+        EXPECT_TRUE(Eventually([&] { return seen.isPaused.load(); }));
+        const int frames = seen.frames;
+        display.Do("sleep 0.2");
+        EXPECT_EQ(seen.frames, frames);
+        display.Do("windowmap WINDOW");
+        EXPECT_TRUE(Eventually([&] { return seen.frames > frames; }));
+
+        display.Do("windowunmap WINDOW");
+        EXPECT_TRUE(Eventually([&] { return seen.isPaused.load(); }));
+        kill(getpid(), SIGTERM);
+    });
+    Desktop::RunInWindow({"Fernhollow", "app_icon", "Probe"});
+    EXPECT_EQ(seen.quits, 1);
+}
+
+TEST_F(WindowTest, FingersKeepTheirIdsAndAHeldKeyIsOnePress) {
+    SDL_Event event{.tfinger = {.type = SDL_FINGERDOWN, .fingerId = 7, .x = 0.25f, .y = 0.25f}};
+    const std::optional<InputEvent> touch = Desktop::ToInputEvent(event, {540, 960});
+    ASSERT_TRUE(touch);
+    EXPECT_EQ(std::tuple(touch->kind, touch->fingerId, touch->position),
+              std::tuple(InputEvent::Kind::TouchDown, 7, Vec2(180, 960)));
+
+    event = {.key = {.type = SDL_KEYDOWN, .repeat = 1, .keysym = {.sym = SDLK_ESCAPE}}};
+    EXPECT_FALSE(Desktop::ToInputEvent(event, {540, 960}));
+}
+
+class ProgramTest : public ::testing::Test {
+protected:
+    std::string Saves() const { return m_folder.Path() / "saves"; }
+
+    static void ExpectRefusal(const std::vector<std::string>& command, const char* reason) {
+        Process game(command);
+        EXPECT_EQ(game.Wait(), EXIT_FAILURE) << reason;
+        EXPECT_THAT(game.Errors(), HasSubstr(reason));
+        EXPECT_EQ(std::ranges::count(game.Errors(), '\n'), 1) << game.Errors();
+    }
+
+    TempFolder m_folder;
+};
+
+TEST_F(ProgramTest, ItPlaysInAWindowHoldsItsSavesAndQuitsOnASignal) {
+    VirtualDisplay display;
+    Process game({FERNHOLLOW_PROGRAM, "--save-dir", Saves()});
+    display.FindWindow();
+    EXPECT_THAT(display.Do("getwindowgeometry WINDOW"), HasSubstr("540x960"));
+    display.Do("mousemove --window WINDOW 270 600 mousedown 1 sleep 0.2 mousemove_relative 60 0 sleep 0.2 mouseup 1");
+    ExpectRefusal({FERNHOLLOW_PROGRAM, "--save-dir", Saves()}, "already running");
+
+    game.Signal(SIGTERM);
+    EXPECT_EQ(game.Wait(), EXIT_SUCCESS);
+    EXPECT_THAT(game.Errors(), ::testing::Not(HasSubstr("error")));
+}
+
+TEST_F(ProgramTest, BadSurroundingsGiveOneLine) {
+    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}) unsetenv(variable);
+    ExpectRefusal({FERNHOLLOW_PROGRAM, "--save-dir", Saves()}, "no display");
+    ExpectRefusal({"env", "DISPLAY=:31999", FERNHOLLOW_PROGRAM, "--save-dir", Saves()}, "display cannot be opened");
+    ExpectRefusal({FERNHOLLOW_PROGRAM, "--save-dir", "/dev/null/saves"}, "/dev/null/saves");
+    ExpectRefusal({FERNHOLLOW_PROGRAM, "--save-dir", Saves(), "--assets-dir", m_folder.Path()},
+                  m_folder.Path().c_str());
+
+    Process puzzled({FERNHOLLOW_PROGRAM, "--frobnicate"});
+    EXPECT_EQ(puzzled.Wait(), 2);
+    EXPECT_THAT(puzzled.Errors(), HasSubstr("Usage"));
+}
+
+}  // namespace
