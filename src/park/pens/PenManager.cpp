@@ -29,6 +29,12 @@ void PenManager::OnCreate() {
 
 void PenManager::Load() {
     m_penInfos = Game::SaveManager::Instance().LoadPen(GameManager::Instance().Stage()).value_or(m_penInfos);
+    // A zone is saved before its pen, and is never offered again: a record that was lost or fell behind catches up.
+    for (const PenUnlock* slot : pens) {
+        if (!slot || slot->SizesBought() == 0) continue;
+        PenInfo& info = Record(slot->ID);
+        info.Size = std::max(info.Size, slot->SizesBought());
+    }
     for (PenInfo& info : m_penInfos) {
         const PenUnlock* slot = FindSlot(info.ID);
         info.Size = std::clamp(info.Size, 1, slot ? std::max(int(slot->listPen.size()), 1) : int(ePenSize::Large));
@@ -54,10 +60,13 @@ const PenInfo* PenManager::GetPenInfo(int id) const {
     return info == m_penInfos.end() ? nullptr : &*info;
 }
 
-void PenManager::SelectUpgrade(int id, int size, bool isPremium) {
+PenInfo& PenManager::Record(int id) {
     const auto found = std::ranges::find(m_penInfos, id, &PenInfo::ID);
-    PenInfo& info = found != m_penInfos.end() ? *found : m_penInfos.emplace_back();
-    info.ID = id;
+    return found != m_penInfos.end() ? *found : m_penInfos.emplace_back(PenInfo{.ID = id});
+}
+
+void PenManager::SelectUpgrade(int id, int size, bool isPremium) {
+    PenInfo& info = Record(id);
     info.Size = size;
     if (size == int(ePenSize::Medium)) info.MediumPremium = isPremium;
     if (size == int(ePenSize::Large)) info.LargPremium = isPremium;

@@ -33,6 +33,8 @@ public:
 private:
     void OnCreate() override;
     PenUnlock* FindSlot(int id) const;
+    /// Made when there is none.
+    PenInfo& Record(int id);
     void Save() const;
 
     std::vector<PenInfo> m_penInfos;

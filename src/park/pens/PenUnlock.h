@@ -19,7 +19,10 @@ public:
     int CurrentPenSize() const { return m_currentLevel + 1; }
 
     void Unlock() override;
-    void LoadUnlocked() override {}
+    /// Only counts: the lot is restored from its record.
+    void LoadUnlocked() override { ++m_sizesBought; }
+    /// How many of the zones that were restored had grown it.
+    int SizesBought() const { return m_sizesBought; }
     /// Goes straight to the variant of that index.
     void Init(int level);
     /// Opens the current variant, closes the others, and moves whoever stands there out of the way.
@@ -29,4 +32,5 @@ private:
     void UnlockWarpGuest() const;
 
     int m_currentLevel = -1;
+    int m_sizesBought = 0;
 };

@@ -78,13 +78,13 @@ void UnlockZone::LoadUnlocked(bool isCurrentID) {
     GetObject().SetActive(false);
 
     for (const Object* target : listTargetToUnlock) {
+        auto* unlockable = target ? target->GetComponent<IUnlockable>() : nullptr;
+        if (!unlockable) continue;
         // Pens come back from their own records.
-        if (!target || target->GetComponent<PenUnlock>()) continue;
-        if (auto* unlockable = target->GetComponent<IUnlockable>()) {
-            unlockable->Unlock();
-            unlockable->LoadUnlocked();
-        }
+        if (!target->GetComponent<PenUnlock>()) unlockable->Unlock();
+        unlockable->LoadUnlocked();
     }
+
     if (!isCurrentID || additionalUnlockZones.empty()) return;
     RevealNextZones();
     CameraManager::Instance().UpdateFocusObjects(additionalUnlockZones, focusDelay, true);

@@ -1,0 +1,128 @@
+#include <fmt/format.h>
+
+#include "foundation/data/CReferenceManager.h"
+#include "park/economy/StarPassManager.h"
+#include "park/items/Feeder.h"
+#include "park/items/MoneyInventory.h"
+#include "park/items/Spawner.h"
+#include "park/unlocks/UnlockMoney.h"
+#include "park/world/OfficeTriggerArea.h"
+#include "support/ParkTest.h"
+#include "visitors/guests/BalloonRide.h"
+#include "visitors/guests/ShipManager.h"
+#include "visitors/guests/VendingMachine.h"
+#include "visitors/staff/ZooKeeper.h"
+
+using namespace Engine;
+using namespace Game;
+using namespace Testing;
+
+namespace {
+
+class Restore : public ParkTest {
+protected:
+    /// All that a player would miss.
+    static std::string DescribePark() {
+        const GameManager& game = GameManager::Instance();
+        std::string text = fmt::format("money {} level {} extended {} ship {}\n", game.Money(),
+                                       StarPassManager::Instance().StarPassLevel(), game.IsExtendedArea(),
+                                       ShipManager::Instance().IsStartShip());
+        const auto list = [&](const auto& things) {
+            for (const Component* thing : things) text += thing->GetObject().Path() + '\n';
+        };
+        list(FindAll<Pen>());
+        list(FindAll<Feeder>());
+        list(FindAll<ZooKeeper>());
+        list(FindAll<OfficeTriggerArea>());
+        list(FindAll<VendingMachine>());
+        list(FindAll<BalloonRide>());
+        list(FindAll<UnlockMoney>());
+        list(FindAll<DockStartMoneyInventory>());
+        for (const Spawner* depot : FindAll<Spawner>()) text += fmt::format("depot level {}\n", depot->Level());
+        return text;
+    }
+
+    static std::int64_t Due(int zone) {
+        return UnlockZoneManager::Instance().unlockZoneEntries.at(zone - 1).unlockZone->GetComponent<UnlockMoney>()->AmountDue();
+    }
+    static int Price(int zone) { return CReferenceManager::Instance().GetRefTriggerGuide(1, zone)->Cost; }
+};
+
+TEST_F(Restore, ACrashAfterAnyZoneBringsBackTheSamePark) {
+    Play();
+    WalkTo(NextZone().Position());
+    while (true) {
+        RunFor(0.6f);
+        const std::string park = DescribePark();
+        Crash();
+        Play();
+        RunFor(0.2f);
+        ASSERT_EQ(DescribePark(), park);
+        if (UnlockZoneManager::Instance().IsUnlockComplete()) break;
+        GrantNextZone();
+    }
+}
+
+TEST_F(Restore, ACrashInMidPaymentLosesNothingAndThePadCanBeFinished) {
+    constexpr int kZone = 8, kWallet = 5000;
+    SaveZonesBought(kZone - 1);
+    SaveManager::Instance().SaveMoney(1, kWallet);
+    Play();
+    Settle();
+    WalkTo(NextZone().Position());
+    ASSERT_TRUE(RunUntil([] { return Due(kZone) < Price(kZone) / 2; }));
+    const std::int64_t due = Due(kZone);
+    const Vec3 place = Keeper().Position();
+    ASSERT_GT(due, 0);
+
+    Crash();
+    EXPECT_EQ(SaveManager::Instance().LoadMoney(1), kWallet - (Price(kZone) - due));
+    Play();
+    EXPECT_THAT(Keeper().Position(), Near(place, 0.5f));
+    ASSERT_TRUE(RunUntil([] { return UnlockZoneManager::Instance().UnlockZoneId() == kZone; }));
+    EXPECT_EQ(GameManager::Instance().Money(), kWallet - Price(kZone));
+}
+
+TEST_F(Restore, EveryLaterZoneKeepsItsRemainderWithinItsPrice) {
+    SaveZonesBought(2);
+    SaveManager::Instance().SaveTriggerSaveData(1, {{{5, 7}, {6, -3}, {7, 1'000'000'000}}});
+    Play();
+    EXPECT_EQ(Due(4), Price(4));
+    EXPECT_EQ(Due(5), 7);
+    EXPECT_EQ(Due(6), 0);
+    EXPECT_EQ(Due(7), Price(7));
+}
+
+TEST_F(Restore, PensCatchUpWithTheirZonesAndValuesOutOfRangeAreBroughtIn) {
+    SaveZonesBought(11);  // the first two pens twice each
+    SaveManager& saves = SaveManager::Instance();
+    saves.SavePen(1, {{.ID = 1, .Size = 1}, {.ID = 3, .Size = 99, .ZooKeeperLevel = -4}, {.ID = 77, .Size = 2}});
+    saves.SavePlayerInfo(1, {-1, 400, 400});
+    saves.SaveStarPass(1, StarPassInfo{.level = 900, .starPoint = -5});
+    saves.SaveMoney(1, -50);
+    Play();
+
+    EXPECT_THAT((std::vector{PenOn(1)->GetRefCage()->CageSize, PenOn(2)->GetRefCage()->CageSize, PenOn(3)->GetRefCage()->CageSize}),
+                testing::ElementsAre(2, 2, 3));
+    EXPECT_EQ(PenOn(4), nullptr);
+    EXPECT_EQ(GameManager::Instance().Money(), 0);
+    EXPECT_GT(Keeper().MoveSpeed(), 0);
+    EXPECT_EQ(StarPassManager::Instance().StarPassLevel(), std::ssize(StarPassManager::Instance().ListStarPassFree()));
+}
+
+TEST_F(Restore, GrowthKeepsTheTipsOnThePilesAndAPremiumFormThatWasPaidFor) {
+    SaveZonesBought(5);
+    Play();
+    PenUnlock& lot = *PenManager::Instance().pens.at(0);
+    GameManager::Instance().MoneyDrop(*PenOn(1)->standMoneyInventories.at(0), 70);
+    lot.Unlock();
+    EXPECT_EQ(PenOn(1)->standMoneyInventories.at(0)->GetMoney(), 70);
+
+    PenOn(1)->Upgrade(true);
+    lot.Unlock();
+    Crash();
+    Play();
+    EXPECT_TRUE(PenOn(1)->m_penPremium->IsActive());
+}
+
+}  // namespace
