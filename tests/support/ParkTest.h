@@ -85,7 +85,9 @@ protected:
     static UnlockZone& NextZone() { return *Engine::Ref(UnlockZoneManager::Instance().GetActiveUnlockZone()); }
     /// `number` counts from 1. Null while its lot is empty.
     static Pen* PenOn(int number) { return PenManager::Instance().pens.at(number - 1)->CurrentPen(); }
-    static bool IsOpen(std::string_view panel) { return PanelTemplateManager::Instance().GetPopup(panel)->IsActive(); }
+    static bool IsOpen(std::string_view panel) {
+        return Engine::Ref(PanelTemplateManager::Instance().GetPopup(panel))->IsActive();
+    }
 
     ScriptedServices m_services;
 };
