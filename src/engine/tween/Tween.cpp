@@ -339,6 +339,10 @@ void Tween::CompleteAll(const Tracked& owner) {
     for (const auto& state : GetSystem<TweenSystem>().OwnedBy(owner)) Tween(state).Complete();
 }
 
+void Tween::PauseAll(const Tracked& owner) {
+    for (const auto& state : GetSystem<TweenSystem>().OwnedBy(owner)) Tween(state).Pause();
+}
+
 void Tween::KillAll(const Tracked& owner) {
     for (const auto& state : GetSystem<TweenSystem>().OwnedBy(owner)) Tween(state).Kill();
 }

@@ -76,6 +76,7 @@ public:
     void Kill() const;
 
     static void CompleteAll(const Tracked& owner);
+    static void PauseAll(const Tracked& owner);
     static void KillAll(const Tracked& owner);
 
     struct State;
