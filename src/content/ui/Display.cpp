@@ -2,7 +2,6 @@
 
 #include "content/ui/Kit.h"
 #include "engine/scene/Scenes.h"
-#include "engine/tween/FeedbackPlayer.h"
 #include "park/world/OfficeTriggerArea.h"
 #include "shell/ui/UIActiveBoostInfo.h"
 #include "shell/ui/UIIngame.h"
@@ -35,13 +34,6 @@ private:
 
     Ref<Object> m_doormat;
 };
-
-FeedbackPlayer& AddSpring(Node piece) {
-    auto& player = piece->AddComponent<FeedbackPlayer>();
-    ScaleSpring& spring = player.m_effects.emplace_back();
-    spring.minBump = spring.maxBump = Vec3(5);
-    return player;
-}
 
 TextStyle OneLine(TextStyle style) {
     style.wrap = false;

@@ -273,6 +273,15 @@ Modal AddModal(Object& root, std::string titleTerm, Vec2 size) {
     return {frame, body, title, close};
 }
 
+Wallet AddWallet(Node body) {
+    const auto iconOf = [](const Ui::Label& amount) -> Ui::Element& {
+        return Ui::Element::Of(*amount.GetObject().Parent()->FindChild("Icon"));
+    };
+    Ui::Label& gold = AddCounter(body, "UI/Icon/coin", Top(-112, 4, 196, 50));
+    Ui::Label& diamonds = AddCounter(body, "UI/Icon/diamond", Top(112, 4, 196, 50));
+    return {gold, diamonds, iconOf(gold), iconOf(diamonds)};
+}
+
 void PopIn(Node piece) {
     AddPlayer(piece, true, [](Object& object) {
         object.SetLocalScale(Vec3(0.8f));
@@ -296,6 +305,13 @@ void Spin(Node piece, float secondsPerTurn) {
             .SetLoops(Tween::kForever)
             .IgnoreTimeScale();
     });
+}
+
+FeedbackPlayer& AddSpring(Node piece) {
+    auto& player = piece->AddComponent<FeedbackPlayer>();
+    ScaleSpring& spring = player.m_effects.emplace_back();
+    spring.minBump = spring.maxBump = Vec3(5);
+    return player;
 }
 
 TweenPlayer& AddBump(Node piece, float strength) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/scene/Object.h"
+#include "engine/tween/FeedbackPlayer.h"
 #include "engine/tween/TweenPlayer.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Label.h"
@@ -31,6 +32,9 @@ inline constexpr Color kInk = Color::Hex(0x3b2a26), kSoftInk = Color::Hex(0x8065
 inline constexpr Color kCream = Color::Hex(0xfff6e0), kSand = Color::Hex(0xf0e2c2), kSky = Color::Hex(0xd8f1f8);
 inline constexpr Color kGreen = Color::Hex(0x5ccf6b), kBlue = Color::Hex(0x5fb8f3), kPurple = Color::Hex(0xa678e0);
 inline constexpr Color kAmber = Color::Hex(0xffb92e), kRed = Color::Hex(0xf0705a), kGrey = Color::Hex(0xc9c1b5);
+/// The tracks of the star pass.
+inline constexpr Color kFreeTrack = Color::Hex(0xd5f2c8), kPremiumTrack = Color::Hex(0xffe3b3),
+                       kVipTrack = Color::Hex(0xe6d8fa);
 
 /// An object, or any component standing for its object.
 class Node {
@@ -143,13 +147,26 @@ struct Modal {
     Ui::Button& close;
 };
 inline constexpr Ui::Insets kModalInsets{24, 72, 24, 30};
-/// A dimmer, and a frame that pops in under a title ribbon. 660 by 1060 is the most that always fits.
+inline constexpr Vec2 kLargestModal{660, 1060};  ///< that fits every screen
+/// A dimmer, and a frame that pops in under a title ribbon.
 Modal AddModal(Object& root, std::string titleTerm, Vec2 size);
+
+struct Wallet {
+    Ui::Label& gold;
+    Ui::Label& diamonds;
+    Ui::Element& goldIcon;
+    Ui::Element& diamondIcon;
+};
+inline constexpr float kWalletHeight = 72;  ///< with the gap below it
+/// Two counters across the top of a panel's body.
+Wallet AddWallet(Node body);
 
 // Motion. These play whenever the piece is shown.
 void PopIn(Node piece);
 void Pulse(Node piece, float scale = 1.08f);
 void Spin(Node piece, float secondsPerTurn);
+/// Springs the piece at each Play.
+Engine::FeedbackPlayer& AddSpring(Node piece);
 /// Bumps the piece at each Replay.
 Engine::TweenPlayer& AddBump(Node piece, float strength = 0.15f);
 

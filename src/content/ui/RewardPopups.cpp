@@ -63,14 +63,14 @@ void BuildLevelUp(Object& root) {
     popup.txtLevel = AddText(star, "", Center(0, -10, 120, 90), Outlined(68));
 
     Ui::Layout& row = AddRow(modal.body, Top(0, 270, 592, 230), 14);
-    const TrackReward free = AddTrackReward(row, "UI/Icon/pass_free", "Free", Color::Hex(0xd5f2c8));
+    const TrackReward free = AddTrackReward(row, "UI/Icon/pass_free", "Free", kFreeTrack);
     popup.imgFreeReward = free.icon;
     popup.txtFreeReward = free.amount;
-    const TrackReward premium = AddTrackReward(row, "UI/Icon/pass_premium", "Premium", Color::Hex(0xffe3b3));
+    const TrackReward premium = AddTrackReward(row, "UI/Icon/pass_premium", "Premium", kPremiumTrack);
     popup.imgPremiumReward = premium.icon;
     popup.txtPremiumReward = premium.amount;
     popup.imgLockPremium = AddLock(premium.card);
-    const TrackReward vip = AddTrackReward(row, "UI/Icon/pass_vip", "VIP", Color::Hex(0xe6d8fa));
+    const TrackReward vip = AddTrackReward(row, "UI/Icon/pass_vip", "VIP", kVipTrack);
     popup.imgVIPReward = vip.icon;
     popup.txtVIPReward = vip.amount;
     popup.imgLockVIP = AddLock(vip.card);

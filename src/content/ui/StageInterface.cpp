@@ -3,6 +3,7 @@
 #include "content/ui/Display.h"
 #include "content/ui/Kit.h"
 #include "content/ui/Notices.h"
+#include "content/ui/ParkPanels.h"
 #include "content/ui/RewardPopups.h"
 #include "content/ui/SettingsPanels.h"
 #include "engine/resources/Resources.h"
@@ -93,6 +94,7 @@ void RegisterPanels() {
         {"Canvas_NetConnectPrompter", BuildNetworkNotice},
     };
     for (const auto& [name, build] : panels) Resources::RegisterTemplate("Panels/" + name, {name, build});
+    RegisterParkPanels();
 }
 
 StageInterface BuildStageInterface(Object& scene, std::shared_ptr<InputChannel> channel) {

@@ -98,7 +98,8 @@ void UIWorkerSlot::SetLock() {
     const int needed = m_refData->AdCostCnt;
     const WorkerUnlockInfo* progress = WorkerManager::Instance().GetWorkerUnlockInfo(m_refData->ID);
     Show(btnUnlcokAD, needed > 0);
-    SetText(textUnlockADNum, needed == 1 ? "Free" : FormatProgress(progress ? progress->viewAdCount : 0, needed));
+    SetText(textUnlockADNum, FormatProgress(progress ? progress->viewAdCount : 0, needed));
+    if (needed == 1) SetTerm(textUnlockADNum, "Free");
 }
 
 void UIWorkerSlot::SetUnlock(const WorkerInfo& info) {
