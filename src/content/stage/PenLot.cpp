@@ -48,7 +48,7 @@ constexpr std::array<Size, 3> kSizes{{{"small", 14, 8}, {"medium", 20, 10}, {"la
 // The apron south of the fence is the same at every size, so nothing moves when a pen grows.
 constexpr Vec2 kDepotPad{-6.6f, -3.5f}, kFeederPad{-2.9f, -3.5f};
 constexpr Vec2 kFirstPad{0, -3}, kGrowthPad{-11.2f, -3.4f}, kZooKeeperPad{-4.8f, -7};
-constexpr Vec2 kFirstStand{0.4f, -1.7f}, kFirstPile{0.4f, -4}, kStandStep{2.7f, 0};
+constexpr Vec2 kFirstStand{0.2f, -1.7f}, kFirstPile{0.2f, -4}, kStandStep{2.56f, 0};
 constexpr Vec2 kQueueHead{0.6f, -7.4f}, kQueueStep{1.7f, 0};
 constexpr Vec2 kTray{-0.6f, 2};
 

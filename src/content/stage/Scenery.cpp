@@ -17,7 +17,7 @@ namespace Content {
 namespace {
 
 // From the bottom up.
-enum GroundOrder { kGround = -200, kPatch, kWater, kShore, kFoam, kPathEdge, kPathFill, kPathMark };
+enum GroundOrder { kGround = -200, kPatch, kWater, kShore, kFoam, kTuft, kPathEdge, kPathFill, kPathMark };
 
 constexpr float kSurroundings = 48;  ///< units of land and sea beyond the bounds, for a wide window
 constexpr float kForestDepth = 15;
@@ -38,11 +38,13 @@ public:
 
     void Build() {
         LayGroundAndSea();
+        MoorBuoys();
         LayPaths();
         Enclose();
         PlantHedge();
         PlaceProps();
         PlantForest();
+        PlantUndergrowth();
         Scatter();
     }
 
@@ -80,6 +82,16 @@ private:
         Drift(Cover("water", band(all.min.y, beach - 3), kWater), {1.5f, 0}, 5);
         Cover("shore", band(beach - 6, beach), kShore);
         Drift(Cover("foam", band(beach - 4.5f, beach - 3), kFoam), {0.6f, 0.35f}, 2.2f);
+    }
+
+    /// In the shallows, between the beach and the ship's lane.
+    void MoorBuoys() {
+        constexpr float kSpacing = 15, kBerth = 9;
+        for (float x = m_bounds.min.x; x < m_bounds.max.x; x += kSpacing) {
+            const Vec2 place = Vec2(x, m_bounds.min.y - 5.5f) + DrawIn({{-3, -0.8f}, {3, 0.8f}});
+            if (std::abs(place.x - m_layout.dock.x) < kBerth) continue;
+            Drift(AddPicture(m_root, "park/buoy", place), {0, 0.25f}, Draw(1.1f, 1.6f));
+        }
     }
 
     /// All the rims first, so that paths that meet run into each other.
@@ -146,39 +158,81 @@ private:
         }
     }
 
+    /// Neighbours are mostly of one kind, so that trees stand in groves.
+    std::string TreeAt(Vec2 place) {
+        constexpr float kGroveSize = 13;
+        const glm::ivec2 grove = glm::floor((place - m_bounds.min + kSurroundings + DrawIn(Grown({}, 3))) / kGroveSize);
+        return Themed(fmt::format("tree_{}", (grove.x * 5 + grove.y * 7 + grove.x * grove.y) % 4 % 3));
+    }
+
     void PlantForest() {
-        constexpr Vec2 kStep{3.9f, 4.2f};
-        const Rect forest = Grown(m_bounds, kForestDepth), clearing = Grown(m_bounds, 1.4f);
+        constexpr Vec2 kStep{3.7f, 3.6f};
+        const Rect forest = Grown(m_bounds, kForestDepth), clearing = Grown(m_bounds, 1.8f);
         int row = 0;
         for (float z = m_bounds.min.y + 3; z < forest.max.y; z += kStep.y, ++row) {
             for (float x = forest.min.x + float(row % 2) * kStep.x / 2; x < forest.max.x; x += kStep.x) {
                 const Vec2 place = Vec2(x, z) + DrawIn(Grown({}, 0.9f));
-                if (!clearing.Contains(place)) AddPicture(m_root, OneOf("tree", 3), place);
+                if (!clearing.Contains(place)) AddPicture(m_root, TreeAt(place), place);
             }
         }
     }
 
-    /// Tries `attempts` places for something that covers `shape` around its foot, and keeps the free ones.
+    /// Bushes and rocks along the bounds, which show where the walls are.
+    void PlantUndergrowth() {
+        constexpr float kSpacing = 2.3f;
+        const Rect edge = Grown(m_bounds, 0.9f);
+        const auto plant = [&](Vec2 place) {
+            const std::string picture = OneOf(m_dice() % 5 == 0 ? "rock" : "bush", 2);
+            AddPicture(m_root, picture, place + DrawIn(Grown({}, 0.4f)));
+        };
+        for (float z = m_bounds.min.y + 1; z < edge.max.y; z += kSpacing) {
+            plant({edge.min.x, z});
+            plant({edge.max.x, z});
+        }
+        for (float x = edge.min.x; x < edge.max.x; x += kSpacing) plant({x, edge.max.y - 0.5f});
+    }
+
+    bool IsFree(Vec2 foot, const Rect& shape) const {
+        const Rect field{m_bounds.min + Vec2(1, 2), m_bounds.max - 1.0f};
+        const Rect covered{foot + shape.min, foot + shape.max};
+        return field.Contains(foot) && !Touches(covered, m_taken) && !Touches(covered, m_layout.paths);
+    }
+
+    /// Tries places for something that covers `shape` around its foot, and keeps the free ones.
+    /// `density` is the tries for every hundred square units.
     template <class Place>
-    void Sow(int attempts, const Rect& shape, Place place) {
-        const Rect field{m_bounds.min + Vec2(1, 2.5f), m_bounds.max - 1.0f};
+    void Sow(float density, const Rect& shape, Place place) {
+        const int attempts = int(density * m_bounds.Size().x * m_bounds.Size().y / 100);
         for (int i = 0; i < attempts; ++i) {
-            const Vec2 foot = DrawIn(field);
-            const Rect covered{foot + shape.min, foot + shape.max};
-            if (!Touches(covered, m_taken) && !Touches(covered, m_layout.paths)) place(foot);
+            const Vec2 foot = DrawIn(m_bounds);
+            if (IsFree(foot, shape)) place(foot);
         }
     }
 
+    void DigPond(Vec2 center) {
+        AddPicture(m_root, Themed("patch_2"), center, kPathMark);
+        AddPicture(m_root, Themed("rock_1"), center + Vec2(1.7f, 0.8f));
+        m_taken.push_back({center - Vec2(2.6f, 1.6f), center + Vec2(2.6f, 1.8f)});
+    }
+
+    void PlantTree(Vec2 foot) {
+        Stand(TreeAt(foot), foot, 0.25f);
+        if (m_dice() % 3 == 0) return;
+        const float side = m_dice() % 2 == 0 ? -1.2f : 1.2f;
+        AddPicture(m_root, Themed("bush_0"), foot + Vec2(side, -0.3f));
+    }
+
     void Scatter() {
-        Sow(260, {{-2.2f, -1}, {2.2f, 5}}, [&](Vec2 foot) { Stand(OneOf("tree", 3), foot, 0.25f); });
-        Sow(70, {{-1.6f, -0.5f}, {1.6f, 2}}, [&](Vec2 foot) { Stand(OneOf("prop", 3), foot, 0); });
-        Sow(130, {{-1.6f, -0.5f}, {1.6f, 1.8f}}, [&](Vec2 foot) { Stand(OneOf("bush", 2), foot, 0); });
-        Sow(50, {{-1.4f, -0.5f}, {1.4f, 1.6f}}, [&](Vec2 foot) { Stand(OneOf("rock", 2), foot, 0); });
+        Sow(1.2f, {{-2.8f, -1.6f}, {2.8f, 2}}, [&](Vec2 center) { DigPond(center); });
+        Sow(30, {{-1.9f, -1}, {1.9f, 4.6f}}, [&](Vec2 foot) { PlantTree(foot); });
+        Sow(3, {{-1.6f, -0.5f}, {1.6f, 2.2f}}, [&](Vec2 foot) { Stand(OneOf("prop", 3), foot, 0); });
+        Sow(9, {{-1.4f, -0.5f}, {1.4f, 1.5f}}, [&](Vec2 foot) { Stand(OneOf("bush", 2), foot, 0); });
+        Sow(2, {{-1.3f, -0.5f}, {1.3f, 1.4f}}, [&](Vec2 foot) { Stand(OneOf("rock", 2), foot, 0); });
 
         // What is small or flat may also lie on lots that are still empty, where floors will cover it.
         m_taken.clear();
-        Sow(90, Grown({}, 1.6f), [&](Vec2 foot) { AddPicture(m_root, OneOf("patch", 2), foot, kPatch); });
-        Sow(420, Grown({}, 0.7f), [&](Vec2 foot) { AddPicture(m_root, OneOf("tuft", 3), foot, kPathMark); });
+        Sow(2, Grown({}, 1.6f), [&](Vec2 foot) { AddPicture(m_root, OneOf("patch", 2), foot, kPatch); });
+        Sow(8, Grown({}, 0.7f), [&](Vec2 foot) { AddPicture(m_root, OneOf("tuft", 3), foot, kTuft); });
     }
 
     const StageLayout& m_layout;

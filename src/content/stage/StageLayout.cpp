@@ -14,14 +14,15 @@ namespace Content {
 namespace {
 
 // Around each thing's anchor.
-constexpr Rect kPen{{-15, -8.5f}, {15, 12.5f}};
+constexpr Rect kPen{{-13.6f, -0.5f}, {15, 12.5f}};
+constexpr Rect kPenApron{{-13.6f, -8.5f}, {11.8f, -0.6f}};
 constexpr Rect kDepot{{-4.5f, -4.5f}, {4.5f, 4.5f}};
 constexpr Rect kOffice{{-3.5f, -4.5f}, {3.5f, 5}};
 constexpr Rect kVending{{-3.5f, -6.5f}, {3.5f, 3}};
 constexpr Rect kBalloonRide{{-5, -8}, {5, 6}};
 constexpr Rect kDock{{-6, 0}, {6, 7}};
 constexpr Rect kGate{{-3, -5}, {3, 1}};
-constexpr Rect kTrashCan{{-1.5f, -2.5f}, {1.5f, 1.5f}};
+constexpr Rect kTrashCan{{-1.5f, -2.5f}, {1.5f, 0.5f}};
 constexpr Rect kOfferPoint{{-1.7f, -1.7f}, {1.7f, 1.7f}};
 constexpr Rect kEventPoint{{-1.1f, -1.1f}, {1.1f, 1.1f}};
 
@@ -111,7 +112,10 @@ std::vector<Rect> StageLayout::Footprints() const {
     const auto add = [&](const Rect& shape, const std::vector<Vec3>& anchors) {
         for (Vec3 at : anchors) footprints.push_back({shape.min + Vec2(at.x, at.z), shape.max + Vec2(at.x, at.z)});
     };
-    for (const Pen& pen : pens) add(kPen, {pen.at});
+    for (const Pen& pen : pens) {
+        add(kPen, {pen.at});
+        add(kPenApron, {pen.at});
+    }
     add(kDepot, {plantDepot, meatDepot});
     add(kOffice, {officePlayer, officeWorker, officeMarketing});
     add(kVending, vending);
