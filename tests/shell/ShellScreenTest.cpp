@@ -1,0 +1,238 @@
+#include "engine/audio/Audio.h"
+#include "park/economy/StarPassManager.h"
+#include "shell/scenes/UIPolicyAndTermsPopup.h"
+#include "shell/ui/NetworkConditionChecker.h"
+#include "shell/ui/PanelPopupManager.h"
+#include "shell/ui/UICommon.h"
+#include "shell/ui/UIIngame.h"
+#include "shell/ui/UINetworkConnectionPrompter.h"
+#include "shell/ui/UIOffline.h"
+#include "shell/ui/UISetting.h"
+#include "shell/ui/UIStageClear.h"
+#include "support/ParkTest.h"
+
+using namespace Engine;
+using namespace Game;
+using namespace Testing;
+
+namespace {
+
+constexpr float kSettleTime = 0.4f;  ///< seconds in which a panel has popped in
+
+class ShellScreen : public ParkTest {
+protected:
+    static Object& Panel(std::string_view name) { return *Ref(PanelTemplateManager::Instance().GetPopup(name)); }
+    template <class T>
+    static T& Panel(std::string_view name) {
+        return *Ref(Panel(name).GetComponent<T>());
+    }
+    void Open(std::string_view name) {
+        PanelPopupManager::Instance().OpenPopup(name);
+        RunFor(kSettleTime);
+    }
+
+    [[nodiscard]] bool TapOn(const Component* button) {
+        const bool wasHit = button && Tap(button->GetObject());
+        RunFor(kSettleTime);
+        return wasHit;
+    }
+    [[nodiscard]] bool TapOn(std::string_view panel, std::string_view name) {
+        for (const Ui::Button* button : Panel(panel).GetComponentsInChildren<Ui::Button>()) {
+            if (button->GetObject().Name() == name) return TapOn(button);
+        }
+        return false;
+    }
+
+    void GoOffline() {
+        m_services.network->m_reachability = Network::Reachability::None;
+        ASSERT_TRUE(RunUntil([] { return !NetworkConditionChecker::IsNetworkAvailable(); }));
+    }
+
+    /// Holds the stick to one side for a moment; the next call goes back.
+    bool CanWalk() {
+        const Vec3 before = Keeper().Position();
+        const Vec2 middle = Screen::Size() * 0.5f;
+        m_side = -m_side;
+        Drag(middle, middle + Vec2(m_side * 200, 0), 20);
+        return glm::distance(before, Keeper().Position()) > 0.2f;
+    }
+
+private:
+    float m_side = 1;
+};
+
+TEST_F(ShellScreen, ConsentNeedsBothBoxesAndIsAskedForOnce) {
+    const auto launch = [this] {
+        InstallScriptedServices();
+        Content::InstallGame();
+        GetRuntime().Launch(Content::kFirstScene);
+        RunFor(2);
+    };
+    launch();
+    const Ref popup = FindFirst<UIPolicyAndTermsPopup>();
+    ASSERT_TRUE(TapOn(popup->togglePrivacyPolicy));
+    ASSERT_TRUE(TapOn(popup->m_agreeButton));
+    RunFor(2);
+    ASSERT_EQ(Scenes::CurrentName(), Content::kFirstScene);
+
+    ASSERT_TRUE(TapOn(popup->btnAllAgree));
+    ASSERT_TRUE(TapOn(popup->m_agreeButton));
+    RunFor(1);
+    EXPECT_EQ(Scenes::CurrentName(), "Stage1");
+
+    Restart();
+    launch();
+    EXPECT_EQ(Scenes::CurrentName(), "Stage1");
+}
+
+TEST_F(ShellScreen, APopupBlocksTheParkUntilItsButtonClosesIt) {
+    Play();
+    const std::pair<const char*, const char*> popups[] = {
+        {"Canvas_SettingPopup", "Close"},  {"Canvas_SettingPopup", "Escape"}, {"Canvas_Language", "Close"},
+        {"Canvas_Level_Up", "Close"},      {"Canvas_GuidePopup", "Close"},    {"Canvas_GuidePopup", "GotIt"},
+        {"Canvas_Review", "Close"},        {"Canvas_massage", "Close"},       {"Canvas_Rest", "Collect"},
+        {"Canvas_OfflinePopup", "Collect"}};
+    for (const auto& [panel, button] : popups) {
+        SCOPED_TRACE(panel);
+        Open(panel);
+        EXPECT_FALSE(TapOn("Canvas_Ingame", "Options"));
+        ASSERT_TRUE(TapOn(panel, button));
+        EXPECT_FALSE(IsOpen(panel));
+        EXPECT_TRUE(CanWalk());
+    }
+}
+
+TEST_F(ShellScreen, FeverAndTheNetworkNoticesLetThePointerThrough) {
+    Play();
+    GoOffline();
+    Open("Canvas_FeverTime");
+    Open(UINetworkConnectionPrompter::kName);
+    auto& notice = Panel<UINetworkConnectionPrompter>(UINetworkConnectionPrompter::kName);
+    notice.ShowFloatingPrompter(3);
+    EXPECT_EQ(Ui::HitTest(ScreenCenter(*notice.m_floatingObject)), nullptr);
+    notice.ShowFixedPrompter();
+    EXPECT_EQ(Ui::HitTest(ScreenCenter(*notice.m_fixedObject)), nullptr);
+    EXPECT_TRUE(CanWalk());
+}
+
+TEST_F(ShellScreen, TheDisplayLeadsToItsPanelsInAnyWindow) {
+    Play();
+    const auto& display = Panel<UIIngame>("Canvas_Ingame");
+    for (Vec2 window : {Vec2(720, 1280), Vec2(1920, 1080), Vec2(540, 1400)}) {
+        Screen::Resize(window);
+        for (const auto& [button, panel] :
+             {std::pair(display.btnShop, "Canvas_Shop"), std::pair(display.btnStarPass, "Canvas_StarPass")}) {
+            ASSERT_TRUE(TapOn(button));
+            EXPECT_TRUE(IsOpen(panel));
+            ASSERT_TRUE(TapOn(panel, "Close"));
+        }
+    }
+}
+
+TEST_F(ShellScreen, AnOfficeGetsItsButtonOnceItIsBuilt) {
+    Play();
+    EXPECT_FALSE(TapOn(Panel<UIIngame>("Canvas_Ingame").btnWorker));
+
+    SaveZonesBought(int(UnlockZoneManager::Instance().unlockZoneEntries.size()) - 1);
+    Restart();
+    Play();
+    Settle();
+    const auto& display = Panel<UIIngame>("Canvas_Ingame");
+    for (const auto& [button, panel] :
+         {std::pair(display.btnPlayer, "Canvas_PlayerLevelUp"), std::pair(display.btnWorker, "Canvas_Worker"),
+          std::pair(display.btnMarketing, "Canvas_MKT")}) {
+        SCOPED_TRACE(panel);
+        ASSERT_TRUE(TapOn(button));
+        ASSERT_TRUE(TapOn(panel, "Close"));
+    }
+}
+
+TEST_F(ShellScreen, TheSoundSwitchIsKeptOverARestart) {
+    Play();
+    ASSERT_TRUE(TapOn("Canvas_Ingame", "Options"));
+    ASSERT_TRUE(TapOn("Canvas_SettingPopup", "Sound"));
+    ASSERT_TRUE(TapOn("Canvas_SettingPopup", "Language"));
+    ASSERT_TRUE(TapOn("Canvas_Language", "English"));
+    EXPECT_FALSE(IsOpen("Canvas_Language"));
+
+    Restart();
+    Play();
+    Open("Canvas_SettingPopup");
+    EXPECT_EQ(Panel<UISetting>("Canvas_SettingPopup").m_soundToggle.m_text->Term(), "Off");
+    EXPECT_EQ(Audio::ListenerVolume(), 0);
+}
+
+TEST_F(ShellScreen, NothingOfTheOldSceneIsSavedOverAWipe) {
+    Play();
+    const Vec3 start = Keeper().Position();
+    GameManager::Instance().AddMoney(500);
+    ASSERT_TRUE(CanWalk());
+    Open("Canvas_AllStageClear");
+    const auto& map = Panel<UIAllStageClear>("Canvas_AllStageClear");
+    ASSERT_TRUE(TapOn(map.m_btnStage1));
+    const Ref oldGame = GameManager::Instance();
+    ASSERT_TRUE(Tap(map.m_btnNext->GetObject()));
+
+    oldGame->AddMoney(70);
+    oldGame->PlayerController()->Stop();
+    GetRuntime().SetPaused(true);
+    Restart();
+    Play();
+    EXPECT_EQ(GameManager::Instance().Money(), 0);
+    EXPECT_THAT(Keeper().Position(), Near(start, 0.05f));
+}
+
+using Ending = ScriptedAdvertisements::Ending;
+
+struct AdOutcome {
+    const char* name;
+    Ending ending;
+    bool isUnloaded, isOffline;
+    int timesPaid;        ///< of the offline reward
+    const char* message;  ///< the term in the message box, if it opens
+};
+
+class RewardedAd : public ShellScreen, public ::testing::WithParamInterface<AdOutcome> {};
+
+TEST_P(RewardedAd, IsAnsweredOnceAndNeverLeavesTheScreenBlocked) {
+    const AdOutcome& outcome = GetParam();
+    Play();
+    m_services.ads->m_ending = outcome.ending;
+    if (outcome.isUnloaded) m_services.ads->Discard(Advertisements::Kind::Rewarded);
+    if (outcome.isOffline) GoOffline();
+
+    constexpr int kSecondsAway = 600;
+    const std::int64_t reward = StarPassManager::Instance().CalculateOfflineReward(kSecondsAway);
+    ASSERT_GT(reward, 0);
+    auto& popup = Panel<UIOffline>("Canvas_OfflinePopup");
+    popup.CalculateOfflineReward(kSecondsAway);
+    Open("Canvas_OfflinePopup");
+    ASSERT_TRUE(TapOn(popup.m_btnAd));
+    EXPECT_EQ(IsOpen(UINetworkConnectionPrompter::kName), outcome.isOffline);
+    RunFor(4);
+
+    EXPECT_FALSE(IsOpen("Canvas_ProgressBar"));
+    EXPECT_EQ(GameManager::Instance().Money(), reward * outcome.timesPaid);
+    ASSERT_EQ(IsOpen("Canvas_massage"), outcome.message != nullptr);
+    if (outcome.message) {
+        EXPECT_EQ(Panel<UICommon>("Canvas_massage").textMsg->Text(), Localization::Translate(outcome.message));
+        ASSERT_TRUE(TapOn("Canvas_massage", "Close"));
+    }
+    if (outcome.timesPaid == 0) {
+        ASSERT_TRUE(TapOn(popup.m_btnClose));
+        EXPECT_EQ(GameManager::Instance().Money(), reward);
+    }
+    EXPECT_FALSE(IsOpen("Canvas_OfflinePopup"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Outcomes, RewardedAd,
+                         ::testing::Values(AdOutcome{"Rewarded", Ending::Watched, false, false, 2, nullptr},
+                                           AdOutcome{"RewardedLate", Ending::RewardedLate, false, false, 2, nullptr},
+                                           AdOutcome{"ClosedEarly", Ending::ClosedEarly, false, false, 0,
+                                                     "AdNotComplete"},
+                                           AdOutcome{"DisplayFails", Ending::DisplayFails, false, false, 0, "AdEmpty"},
+                                           AdOutcome{"NotAvailable", Ending::Watched, true, false, 0, "AdEmpty"},
+                                           AdOutcome{"NoNetwork", Ending::Watched, false, true, 0, nullptr}),
+                         [](const auto& info) { return info.param.name; });
+
+}  // namespace
