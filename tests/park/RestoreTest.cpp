@@ -79,6 +79,9 @@ TEST_F(Restore, ACrashInMidPaymentLosesNothingAndThePadCanBeFinished) {
     EXPECT_EQ(SaveManager::Instance().LoadMoney(1), kWallet - (Price(kZone) - due));
     Play();
     EXPECT_THAT(Keeper().Position(), Near(place, 0.5f));
+    // Ten whole instalments may leave a few coins for the next visit.
+    WalkTo(place - kForward * 4.0f);
+    WalkTo(place);
     ASSERT_TRUE(RunUntil([] { return UnlockZoneManager::Instance().UnlockZoneId() == kZone; }));
     EXPECT_EQ(GameManager::Instance().Money(), kWallet - Price(kZone));
 }

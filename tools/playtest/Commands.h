@@ -1,0 +1,11 @@
+#pragma once
+
+#include <CLI/CLI.hpp>
+
+/// Each of these adds a command, which fails by throwing.
+namespace Playtest {
+
+void AddCheckContent(CLI::App& app);
+void AddMonkey(CLI::App& app);
+
+}  // namespace Playtest

@@ -1,0 +1,19 @@
+#include <fmt/format.h>
+
+#include "playtest/Commands.h"
+
+int main(int count, char** arguments) {
+    CLI::App app("Plays and inspects Fernhollow without a window.", "playtest");
+    app.require_subcommand(1);
+    Playtest::AddCheckContent(app);
+    Playtest::AddMonkey(app);
+    try {
+        app.parse(count, arguments);
+        return EXIT_SUCCESS;
+    } catch (const CLI::ParseError& error) {
+        return app.exit(error);
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "playtest: {}\n", error.what());
+        return EXIT_FAILURE;
+    }
+}
