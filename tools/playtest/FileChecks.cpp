@@ -27,7 +27,7 @@ public:
         NamesRow("LoadingLvUpID", tables.GetRefLoadingLvUp());
         NamesRow("ZooKeeperSkillSetID", tables.GetRefZooKeeperSkillSet());
         NamesRow("ConditionID", tables.GetRefEventCondition());
-        NamesRow("SkillInfoID", tables.GetRefMarketingSkillInfo());
+        NamesRow("MarketingSkillInfoID", tables.GetRefMarketingSkillInfo());
         NamesPicture("DinoAssetID", "dinos/");
         NamesPicture("ProfileAssetID", "UI/WorkerProfile/");
         NamesPicture("ModelAssetID", "figures/");
@@ -57,8 +57,8 @@ private:
     std::map<std::string, std::function<bool(const Json&)>> m_tests;
 };
 
-void CheckRow(const std::string& file, const std::string& id, const Json& row, const std::vector<std::string_view>& columns,
-              const References& references, Findings& findings) {
+void CheckRow(const std::string& file, const std::string& id, const Json& row,
+              const std::vector<std::string_view>& columns, const References& references, Findings& findings) {
     for (std::string_view column : columns) {
         if (!row.Find(column)) findings.Add(file, "{}: {} is missing", id, column);
     }
@@ -77,7 +77,8 @@ void CheckStageRows(int stage, Findings& findings) {
     constexpr int kDepotLevels = 3, kKeeperLevels = 5;
     const CReferenceManager& tables = CReferenceManager::Instance();
     const auto need = [&](const void* row, std::string_view table, int level) {
-        if (!row) findings.Add(fmt::format("tables/{}.json", table), "stage {}: a row of level {} is absent", stage, level);
+        if (!row)
+            findings.Add(fmt::format("tables/{}.json", table), "stage {}: a row of level {} is absent", stage, level);
     };
 
     for (int level = 1; level <= kDepotLevels; ++level) {
@@ -85,7 +86,8 @@ void CheckStageRows(int stage, Findings& findings) {
         need(tables.GetRefButcherShop(stage, level), "RefButcherShop", level);
     }
     for (ePlayerSkill skill : {ePlayerSkill::SPEED, ePlayerSkill::CAPACITY, ePlayerSkill::BONUS}) {
-        for (int level = 0; level <= kKeeperLevels; ++level) need(tables.GetRefPlayerLvUp(stage, skill, level), "RefPlayerLvUp", level);
+        for (int level = 0; level <= kKeeperLevels; ++level)
+            need(tables.GetRefPlayerLvUp(stage, skill, level), "RefPlayerLvUp", level);
     }
     for (int level = 1; level == 1 || tables.GetRefStarPass(stage, eStarPassType::FREE, level); ++level) {
         for (eStarPassType track : {eStarPassType::FREE, eStarPassType::PREMIUM, eStarPassType::VIP}) {
@@ -96,7 +98,8 @@ void CheckStageRows(int stage, Findings& findings) {
 
 std::set<std::string> Placeholders(const std::string& text) {
     std::set<std::string> found;
-    for (std::size_t at = text.find('{'); at != std::string::npos; at = text.find('{', at + 1)) found.insert(text.substr(at, 3));
+    for (std::size_t at = text.find('{'); at != std::string::npos; at = text.find('{', at + 1))
+        found.insert(text.substr(at, 3));
     return found;
 }
 
@@ -165,14 +168,16 @@ void CheckArt(Findings& findings) {
         const auto clips = picture.ClipSet().empty() ? nullptr : ClipSet::Load(picture.ClipSet());
         const auto need = [&](std::string_view stem, std::initializer_list<const char*> names) {
             for (const char* name : names) {
-                if (path.starts_with(stem) && (!clips || clips->Find(name) < 0)) findings.Add(file, "the clip {} is absent", name);
+                if (path.starts_with(stem) && (!clips || clips->Find(name) < 0))
+                    findings.Add(file, "the clip {} is absent", name);
             }
         };
         need("dinos/", {"Idle", "Move", "Eat", "Starving"});
         need("figures/", {"Idle", "Move"});
         need("figures/keeper", {"PickupIdle", "PickupMove"});
         need("figures/worker", {"HoldIdle", "HoldMove"});
-        for (const char* guests : {"figures/guest", "figures/vip"}) need(guests, {"Walking", "Pickup_idle", "Pickup_Walking"});
+        for (const char* guests : {"figures/guest", "figures/vip"})
+            need(guests, {"Walking", "Pickup_idle", "Pickup_Walking"});
         need("park/feeder", {"RobotArm_Working"});
         need("park/trash_can", {"Trash_Open"});
     }

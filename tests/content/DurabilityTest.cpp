@@ -1,0 +1,206 @@
+#include <csignal>
+#include <random>
+#include <regex>
+#include <thread>
+
+#include <sys/mman.h>
+#include <sys/wait.h>
+
+#include "engine/storage/FileSystem.h"
+#include "engine/storage/SaveFolder.h"
+#include "foundation/data/CReferenceManager.h"
+#include "shell/services/ShopManager.h"
+#include "support/ParkTest.h"
+#include "visitors/guests/MarketingManager.h"
+#include "visitors/staff/WorkerManager.h"
+
+using namespace Engine;
+using namespace Game;
+using namespace Testing;
+namespace fs = std::filesystem;
+
+namespace {
+
+/// What a player has paid for.
+struct Progress {
+    int zones = 0, penSizes = 0, workers = 0, passes = 0;
+
+    bool operator==(const Progress&) const = default;
+    bool Covers(const Progress& earlier) const {
+        return zones >= earlier.zones && penSizes >= earlier.penSizes && workers >= earlier.workers &&
+               passes >= earlier.passes;
+    }
+
+    static Progress Now() {
+        Progress progress{.zones = UnlockZoneManager::Instance().UnlockZoneId(),
+                          .workers = int(WorkerManager::Instance().WorkerList().size()),
+                          .passes = ShopManager::Instance().IsStarpassPremium()};
+        for (const PenUnlock* lot : PenManager::Instance().pens) progress.penSizes += lot->CurrentPenSize();
+        return progress;
+    }
+};
+
+class Durability : public ParkTest {
+protected:
+    Durability() {
+        m_previousSink = Log::SetSink([this](Log::Level level, std::string_view line) {
+            if (level != Log::Level::Info) m_log += std::string(line) + '\n';
+        });
+    }
+    ~Durability() override { Log::SetSink(m_previousSink); }
+
+    /// A zone, and now and then something else.
+    static void BuySomething() {
+        const CReferenceManager& tables = CReferenceManager::Instance();
+        GameManager& game = GameManager::Instance();
+        if (!UnlockZoneManager::Instance().IsUnlockComplete()) GrantNextZone();
+        const int zone = UnlockZoneManager::Instance().UnlockZoneId();
+        game.AddMoney(100);
+        game.AddDiamond(1);
+        if (zone % 4 == 0) WorkerManager::Instance().UnlockWorker(tables.FindRefWorker(zone / 4));
+        if (zone == 6) game.PlayerSpeedLevelUp(Define::eCurrencyType::AD);
+        if (zone == 7) MarketingManager::Instance().Upgrade(tables.GetRefMarketingList().begin()->first);
+        if (zone == 8) UnlockZoneManager::Instance().SaveTrigger(20, 5);
+        if (zone == 9) ShopManager::Instance().BuyPremium();
+    }
+
+    void Grow(int zones) {
+        for (int i = 0; i < zones; ++i) {
+            BuySomething();
+            Step();
+        }
+    }
+
+    std::string m_log;
+
+private:
+    Log::Sink m_previousSink;
+};
+
+// For a long run: --gtest_repeat=25 --gtest_shuffle, which also varies the moments.
+TEST_F(Durability, BeingKilledAtAnyMomentLosesNothingThatWasSaved) {
+    constexpr int kKills = 8;
+    struct Shared {
+        Progress saved;
+        std::atomic<bool> isPlaying;
+    };
+    auto& shared =
+        *new (mmap(nullptr, sizeof(Shared), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0)) Shared{};
+    std::mt19937 dice(testing::UnitTest::GetInstance()->random_seed());
+
+    // This process never touches the saves, so each child starts as a new launch does.
+    for (int kills = 0; kills <= kKills; ++kills) {
+        shared.isPlaying = false;
+        const pid_t child = fork();
+        if (child == 0) {
+            SaveFolder::UseFileSystem(std::make_unique<FileSystem>());
+            Play();
+            fmt::print(stderr, "{}", m_log);
+            if (!m_log.empty() || !Progress::Now().Covers(shared.saved)) _exit(EXIT_FAILURE);
+            for (shared.isPlaying = true;; shared.saved = Progress::Now()) Grow(1);
+        }
+        while (!shared.isPlaying) {
+            ASSERT_EQ(waitpid(child, nullptr, WNOHANG), 0) << "progress was lost by kill " << kills;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(dice() % 30'000));
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+    }
+    munmap(&shared, sizeof(Shared));
+}
+
+TEST_F(Durability, ADamagedSaveFileIsReportedAndCostsNoOtherProgress) {
+    Play();
+    Grow(13);
+    Restart();
+    Play();
+    const Progress whole = Progress::Now();
+    Crash();
+    const TempFolder sound;
+    fs::copy(SaveDir(), sound.Path());
+
+    const auto withNumbers = [](const char* number) {
+        return [number](const std::string& text) {
+            return std::regex_replace(text, std::regex(R"((: *)\d+)"), std::string("$01") + number);
+        };
+    };
+    const struct {
+        const char* name;
+        std::function<std::string(const std::string&)> damage;
+        bool isUnreadable;
+    } cases[] = {
+        {"emptied", [](const std::string&) { return ""; }, true},
+        {"cut short", [](const std::string& text) { return text.substr(0, text.size() / 2); }, true},
+        {"garbage", [](const std::string&) { return std::string("\0\xff{[\x80 garbage", 13); }, true},
+        {"huge numbers", withNumbers("2147483647"), false},
+        {"negative numbers", withNumbers("-2147483648"), false},
+    };
+    for (const fs::directory_entry& file : fs::directory_iterator(sound.Path())) {
+        if (file.path().extension() == ".bak") continue;
+        const std::string name = file.path().filename(), contents = ReadFile(file.path());
+        for (const auto& [kind, damage, isUnreadable] : cases) {
+            SCOPED_TRACE(name + ", " + kind);
+            Crash();
+            fs::remove_all(SaveDir());
+            fs::copy(sound.Path(), SaveDir());
+            WriteFile(SaveDir() / name, damage(contents));
+            m_log.clear();
+            Play();
+            RunFor(1);
+
+            const Progress left = Progress::Now();
+            const int kindsChanged =
+                (left.zones != whole.zones) + (left.workers != whole.workers) + (left.passes != whole.passes);
+            EXPECT_LE(kindsChanged, 1);
+            EXPECT_GE(left.penSizes, whole.penSizes);
+            EXPECT_GE(GameManager::Instance().Money(), 0);
+            EXPECT_THAT(m_log, isUnreadable ? testing::Matcher<std::string>(testing::HasSubstr(name)) : testing::_);
+        }
+    }
+}
+
+TEST_F(Durability, AFullDiskIsReportedAndWhatItRefusedIsSavedOnceThereIsRoom) {
+    struct FullDisk : UnflushedFileSystem {
+        void Write(const Path& file, std::string_view contents) override {
+            FileSystem::Write(file, contents.substr(0, contents.size() / 2));
+            throw std::system_error(std::make_error_code(std::errc::no_space_on_device));
+        }
+    };
+    Play();
+    Grow(5);
+    const Progress beforeItFilled = Progress::Now();
+    for (bool getsRoom : {false, true}) {
+        SaveFolder::UseFileSystem(std::make_unique<FullDisk>());
+        m_log.clear();
+        Grow(5);
+        EXPECT_THAT(m_log, testing::HasSubstr("No space"));
+        const Progress played = Progress::Now();
+
+        if (getsRoom) SaveFolder::UseFileSystem(std::make_unique<UnflushedFileSystem>());
+        Restart();
+        Play();
+        EXPECT_EQ(Progress::Now(), getsRoom ? played : beforeItFilled);
+    }
+}
+
+TEST_F(Durability, ABrokenGameFileIsNamedAndLeavesTheSavesAlone) {
+    const std::string stage = ReadFile(m_options.assetsDir / "stages/Stage3.json");
+    const struct {
+        std::string path, contents, named;
+    } cases[] = {
+        // In the reverse of the order of reading, since the earlier ones stay broken.
+        {"stages/Stage3.json", std::regex_replace(stage, std::regex("\"dock\""), "\"quay\": 1, \"dock\""),
+         "Stage3.json: quay"},
+        {"stages/Stage2.json", "[1, 2", "Stage2.json"},
+        {CReferenceManager::FilePath("RefCage"), "not a table", "RefCage"},
+        {"settings.json", "{", "settings.json"},
+    };
+    for (const auto& [path, contents, named] : cases) {
+        OverrideAsset(path, contents);
+        EXPECT_THAT(Content::InstallGame, testing::ThrowsMessage<FatalError>(testing::HasSubstr(named)));
+        EXPECT_TRUE(!fs::exists(SaveDir()) || fs::is_empty(SaveDir())) << path;
+    }
+}
+
+}  // namespace
