@@ -36,7 +36,8 @@ fs::path MakeTemporaryFolder() {
 }  // namespace
 
 Session::Session(std::uint64_t seed, fs::path saveDir) : m_ownsSaveDir(saveDir.empty()) {
-    m_options = {.assetsDir = DefaultAssetsDir(), .saveDir = m_ownsSaveDir ? MakeTemporaryFolder() : saveDir, .seed = seed};
+    m_options = {
+        .assetsDir = DefaultAssetsDir(), .saveDir = m_ownsSaveDir ? MakeTemporaryFolder() : saveDir, .seed = seed};
     Start();
     Localization::SetLanguage(Localization::Languages().front().name);
     m_previousSink = Log::SetSink([this](Log::Level level, std::string_view line) {
@@ -55,8 +56,7 @@ Session::~Session() {
 void Session::Start() {
     m_runtime.emplace(m_options);
     SaveFolder::UseFileSystem(std::make_unique<UnflushedFileSystem>());
-    Desktop::InstallServices();
-    Provide<Network>(std::make_unique<AlwaysOnline>());
+    Desktop::InstallServices(std::make_unique<AlwaysOnline>());
     Content::InstallGame();
 }
 

@@ -39,12 +39,12 @@ bool IsConnected(const ifaddrs& entry) {
 
 }  // namespace
 
-void InstallServices() {
+void InstallServices(std::unique_ptr<Network> network) {
     Provide<Advertisements>(std::make_unique<PlaceholderAdvertisements>());
     Provide<Store>(std::make_unique<FreeStore>());
     Provide<Notifications>(std::make_unique<SavedNotifications>());
     Provide<Analytics>(std::make_unique<SilentAnalytics>());
-    Provide<Network>(std::make_unique<InterfaceNetwork>());
+    Provide<Network>(network ? std::move(network) : std::make_unique<InterfaceNetwork>());
 }
 
 std::string FreeStore::PriceText(const std::string& /*marketId*/) const {

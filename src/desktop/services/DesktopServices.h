@@ -6,7 +6,8 @@
 namespace Desktop {
 
 /// Provides all five to the current runtime. Call it before the launch.
-void InstallServices();
+/// Without a `network` it reads the machine's.
+void InstallServices(std::unique_ptr<Engine::Network> network = nullptr);
 
 /// Charges nothing, and keeps the one-time products in the save folder.
 class FreeStore final : public Engine::Store {
