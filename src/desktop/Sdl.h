@@ -13,12 +13,9 @@ using Clock = std::chrono::steady_clock;
 /// Keeps one of SDL's subsystems running, if it could be started.
 class Subsystem {
 public:
-    explicit Subsystem(Uint32 flag) : m_flag(flag), m_isRunning(SDL_InitSubSystem(flag) == 0) {}
+    explicit Subsystem(Uint32 flag);
     Subsystem(const Subsystem&) = delete;
-    ~Subsystem() {
-        if (m_isRunning) SDL_QuitSubSystem(m_flag);
-        if (SDL_WasInit(0) == 0) SDL_Quit();
-    }
+    ~Subsystem();
 
     explicit operator bool() const { return m_isRunning; }
 

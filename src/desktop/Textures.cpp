@@ -22,6 +22,7 @@ constexpr float kCoarsest = 0.93f, kFinest = 1.4f;
 constexpr float kTextTolerance = 0.01f;
 constexpr float kSmallestScale = 1.0f / 16;
 constexpr std::uint64_t kFramesToSettle = 8;
+constexpr float kSettledTolerance = 1e-4f;  ///< tight, so that a slow pulse does not count as rest
 
 constexpr Clock::duration kUploadBudget = 2ms;
 
@@ -47,8 +48,8 @@ float StepFor(float scale) {
     return Screen::Scale() * std::exp2(steps / kStepsToDouble);
 }
 
-bool IsAbout(float scale, float other) {
-    return std::abs(scale / other - 1) <= kTextTolerance;
+bool IsAbout(float scale, float other, float tolerance) {
+    return std::abs(scale / other - 1) <= tolerance;
 }
 
 std::string_view FileOf(const Sprite& sprite) {
@@ -59,7 +60,8 @@ std::string_view FileOf(const Sprite& sprite) {
 
 bool Textures::Wishes::Renew(float scale, std::uint64_t frame) {
     std::erase_if(m_wishes, [&](const Wish& wish) { return wish.last + 1 < frame; });
-    auto wish = std::ranges::find_if(m_wishes, [&](const Wish& other) { return IsAbout(scale, other.scale); });
+    auto wish = std::ranges::find_if(m_wishes,
+                                     [&](const Wish& other) { return IsAbout(scale, other.scale, kSettledTolerance); });
     if (wish == m_wishes.end()) wish = m_wishes.insert(wish, {scale, frame, frame});
     wish->last = frame;
     return frame - wish->first >= kFramesToSettle;
@@ -78,7 +80,6 @@ Textures::Textures(SDL_Renderer* renderer)
 
 const std::vector<const Texture*>& Textures::Prepare(const std::vector<Quad>& quads, Patience patience) {
     ++m_frame;
-    if (patience == Patience::NewScene) m_spriteAtlas.Grow(kLargePageSide, kMostLargePages);
     m_spriteAtlas.Trim();
     m_textAtlas.Trim();
     std::erase_if(m_texts, [](const auto& entry) { return entry.second.block.use_count() == 1; });
@@ -93,6 +94,7 @@ const std::vector<const Texture*>& Textures::Prepare(const std::vector<Quad>& qu
         if (Ask(quads[i].sprite, picture, ShownScale(quads[i]), isExact)) awaited.push_back(&picture);
         pictures[i] = &picture;
     }
+    if (patience == Patience::NewScene) m_spriteAtlas.Grow(kLargePageSide, kMostLargePages);
     for (std::size_t i = 0; i < quads.size(); ++i) {
         if (quads[i].text) m_prepared[i] = PrepareText(quads[i], isExact, deadline);
     }
@@ -166,7 +168,7 @@ const Texture* Textures::PrepareText(const Quad& quad, bool isExact, Clock::time
     text.block = quad.text;
     float scale = ShownScale(quad);
     const bool isMissing = text.texture.slot.IsLost();
-    if (!isMissing && IsAbout(text.texture.scale, scale)) return &text.texture;
+    if (!isMissing && IsAbout(text.texture.scale, scale, kTextTolerance)) return &text.texture;
 
     const bool hasSettled = isExact || text.wishes.Renew(scale, m_frame);
     if ((isMissing || hasSettled) && Clock::now() < deadline) {

@@ -95,6 +95,14 @@ TEST_F(DrawingTest, AScreenshotShowsTintsClipsAndTextTheRightWayUp) {
 
 class TexturesTest : public DrawingTest {
 protected:
+    static Quad LabelOf(int number) {
+        Quad quad{.plane = {{}, {1, 0}, {0, 1}}};
+        quad.text = std::make_shared<TextBlock>(std::to_string(number), TextStyle{.size = 400},
+                                                Vec2(TextBlock::kUnbounded), Localization::CurrentLanguage());
+        quad.rect = quad.text->InkBounds();
+        return quad;
+    }
+
     const Texture* Show(const Quad& quad, Patience patience = Patience::InPlay) {
         return m_textures.Prepare({quad}, patience).front();
     }
@@ -118,22 +126,27 @@ TEST_F(TexturesTest, APopInIsRasterisedOnceAndASizeThatStaysGetsItsOwnRaster) {
     EXPECT_EQ(m_textures.RastersMade(), 2);
 }
 
+TEST_F(TexturesTest, ALabelIsRasterisedAgainOnlyOnceItsSizeRests) {
+    Quad quad = LabelOf(7);
+    for (int frame = 0; frame < 240; ++frame) {
+        const float scale = 1.05f + 0.04f * std::sin(float(frame) / 20);
+        quad.plane = {{}, {scale, 0}, {0, scale}};
+        Show(quad, Patience::NewScene);
+    }
+    EXPECT_EQ(m_textures.RastersMade(), 1);
+    for (int frame = 0; frame < 30; ++frame) Show(quad, Patience::NewScene);
+    EXPECT_EQ(m_textures.RastersMade(), 2);
+}
+
 TEST_F(TexturesTest, OldLabelsAreFreedAndOneThatStaysIsNeverMissing) {
-    const auto labelOf = [](int number) {
-        Quad quad{.plane = {{}, {1, 0}, {0, 1}}};
-        quad.text = std::make_shared<TextBlock>(std::to_string(number), TextStyle{.size = 400},
-                                                Vec2(TextBlock::kUnbounded), Localization::CurrentLanguage());
-        quad.rect = quad.text->InkBounds();
-        return quad;
-    };
-    const Quad staying = labelOf(0);
+    const Quad staying = LabelOf(0);
     const std::weak_ptr<const TextBlock> first = [&] {
-        const Quad quad = labelOf(1);
+        const Quad quad = LabelOf(1);
         Show(quad, Patience::Unlimited);
         return quad.text;
     }();
     for (int number = 1000; number < 1200; ++number) {
-        const auto& textures = m_textures.Prepare({staying, labelOf(number)}, Patience::Unlimited);
+        const auto& textures = m_textures.Prepare({staying, LabelOf(number)}, Patience::Unlimited);
         ASSERT_TRUE(textures[0] && textures[1]);
     }
     EXPECT_TRUE(first.expired());

@@ -106,12 +106,34 @@ protected:
     TempFolder m_folder;
 };
 
-TEST_F(ProgramTest, ItPlaysInAWindowHoldsItsSavesAndQuitsOnASignal) {
+TEST_F(ProgramTest, ItIsPlayedWithTheMouseHoldsItsSavesAndQuitsOnASignal) {
     VirtualDisplay display;
     Process game({FERNHOLLOW_PROGRAM, "--save-dir", Saves()});
     display.FindWindow();
     EXPECT_THAT(display.Do("getwindowgeometry WINDOW"), HasSubstr("540x960"));
-    display.Do("mousemove --window WINDOW 270 600 mousedown 1 sleep 0.2 mousemove_relative 60 0 sleep 0.2 mouseup 1");
+
+    // The game saves where the keeper stands whenever it is paused.
+    const auto keeperNorth = [&]() -> std::optional<float> {
+        display.Do("windowunmap WINDOW sleep 0.2 windowmap --sync WINDOW");
+        const std::string preferences = ReadFile(Saves() + "/preferences.json");
+        const std::string_view key = "\"PPZ_1\":";
+        const std::size_t at = preferences.find(key);
+        return at == std::string::npos ? std::nullopt : std::optional(std::stof(preferences.substr(at + key.size())));
+    };
+    std::optional<float> start;
+    ASSERT_TRUE(Eventually([&] {
+        const std::string agreeToBoth = "mousemove --window WINDOW 200 652 click 1";
+        display.Do(agreeToBoth + " mousemove --window WINDOW 360 750 click 1 sleep 0.5");
+        return (start = keeperNorth()).has_value();
+    })) << "the consent pop-up did not lead to the park";
+    EXPECT_TRUE(Eventually([&] {
+        // A return from a pause may bring up an advertisement.
+        display.Do("sleep 0.3 mousemove --window WINDOW 452 82 click 1");
+        display.Do(
+            "mousemove --window WINDOW 270 600 mousedown 1 sleep 0.1 mousemove_relative -- 0 -80 sleep 0.5 mouseup 1");
+        return keeperNorth() > *start + 2;
+    })) << "a drag did not move the keeper";
+
     ExpectRefusal({FERNHOLLOW_PROGRAM, "--save-dir", Saves()}, "already running");
 
     game.Signal(SIGTERM);

@@ -7,9 +7,9 @@
 #include "engine/core/Owned.h"
 
 #ifdef __SANITIZE_ADDRESS__
-/// Fontconfig keeps its patterns by offsets, which the leak checker cannot follow.
+/// Fontconfig keeps its patterns by offsets, which the leak checker cannot follow. SDL never shuts D-Bus down.
 extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libfontconfig";
+    return "leak:libfontconfig\nleak:libdbus-1";
 }
 #endif
 
