@@ -45,20 +45,21 @@ struct Site {
         });
     }
 
-    void MarkLot(Vec2 center, Vec2 size) const {
-        AddSliced(before, "park/lot", center, size, Order::kFloor);
+    void MarkLot(Vec2 center, Vec2 size) {
+        lot = &AddSliced(before, "park/lot", center, size, Order::kFloor);
         AddPicture(before, "park/lot_sign", center - Vec2(0, 0.6f));
     }
 
     Purchase Offer(std::string picture, Vec2 pad) const {
         const Vec3 place = root.Position() + OnGround(pad);
-        return {{&root}, std::move(picture), place, place};
+        return {{&root}, std::move(picture), place, place, lot};
     }
 
     Object& root;
     Object& before;
     Object& after;
     Event<>& onUnlock;
+    SpriteRenderer* lot = nullptr;
 };
 
 std::vector<Ref<Object>> AddQueue(Object& parent, std::initializer_list<Vec2> places) {
@@ -117,7 +118,7 @@ Purchase BuildDepot(Object& parent, Vec3 anchor, Define::eFoodType food) {
     const bool isMeat = food == Define::eFoodType::MEAT;
     const std::string building = isMeat ? "park/butcher_" : "park/windmill_";
 
-    const Site site(parent, isMeat ? "MeatDepot" : "PlantDepot", anchor);
+    Site site(parent, isMeat ? "MeatDepot" : "PlantDepot", anchor);
     site.MarkLot({0, 1.8f}, {6.5f, 4.5f});
     AddSolid(site.after, {0, 1.6f}, {4.4f, 2.4f});
 
@@ -149,7 +150,7 @@ Purchase BuildOffice(Object& parent, Vec3 anchor, Define::eOfficeType type) {
     const bool isKeepers = type == Define::eOfficeType::PLAYER;
     const std::string kind = isKeepers ? "player" : type == Define::eOfficeType::WORKER ? "worker" : "marketing";
 
-    const Site site(parent, "Office_" + kind, anchor);
+    Site site(parent, "Office_" + kind, anchor);
     site.MarkLot({0, 2}, {6.5f, 4.5f});
     PopIn(AddPicture(site.after, "park/office_" + kind));
     AddSolid(site.after, {0, 1.4f}, {5.2f, 2.8f});
@@ -164,7 +165,7 @@ Purchase BuildOffice(Object& parent, Vec3 anchor, Define::eOfficeType type) {
 
 Purchase BuildVendingMachine(Object& parent, Vec3 anchor, int number) {
     const std::string picture = fmt::format("park/vending_{}", number);
-    const Site site(parent, fmt::format("VendingMachine{}", number), anchor);
+    Site site(parent, fmt::format("VendingMachine{}", number), anchor);
     site.MarkLot({0, 1}, {5, 3.8f});
     PopIn(AddPicture(site.after, picture, {-0.8f, 0}));
     AddSolid(site.after, {-0.8f, 0.9f}, {3.4f, 1.8f});
@@ -178,7 +179,7 @@ Purchase BuildVendingMachine(Object& parent, Vec3 anchor, int number) {
 
 Purchase BuildBalloonRide(Object& parent, Vec3 anchor) {
     constexpr Vec2 kLanding{0, 1}, kAloft{0, 6};
-    const Site site(parent, "BalloonRide", anchor);
+    Site site(parent, "BalloonRide", anchor);
     site.MarkLot({0, 1.8f}, {9, 6});
     Object& grounds = site.after;
     AddPicture(grounds, "park/balloon_platform", {0, 1.6f}, Order::kFloor);

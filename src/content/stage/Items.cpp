@@ -64,8 +64,8 @@ void RegisterPickUp(const std::string& assetId) {
 
 void BuildItems(GameManager& game) {
     Object& pools = game.GetObject();
-    game.m_moneyPool = AddPool(pools, ItemTemplate("items/coin", eItemType::MONEY, 0.2f));
-    game.m_plantPool = AddPool(pools, ItemTemplate("items/plant", eItemType::PLANT, 0.38f));
+    game.m_moneyPool = AddPool(pools, ItemTemplate("items/coin", eItemType::MONEY, 0.23f));
+    game.m_plantPool = AddPool(pools, ItemTemplate("items/plant", eItemType::PLANT, 0.42f));
     game.m_meatPool = AddPool(pools, ItemTemplate("items/meat", eItemType::MEAT, 0.42f));
     game.m_parabolaMoneyPool = AddPool(pools, Template("FlyingCoin", BuildFlyingCoin));
     game.m_poopItem = ItemTemplate("items/poop_pile", eItemType::POOP, 0.6f);

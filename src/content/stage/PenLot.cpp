@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "content/stage/Pieces.h"
+#include "content/stage/Scenery.h"
 #include "content/stage/WipeRelay.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Log.h"
@@ -51,6 +52,7 @@ constexpr Vec2 kFirstPad{0, -3}, kGrowthPad{-11.2f, -3.4f}, kZooKeeperPad{-4.8f,
 constexpr Vec2 kFirstStand{0.2f, -1.7f}, kFirstPile{0.2f, -4}, kStandStep{2.56f, 0};
 constexpr Vec2 kQueueHead{0.6f, -7.4f}, kQueueStep{1.7f, 0};
 constexpr Vec2 kTray{-0.6f, 2};
+constexpr Vec2 kZooKeeperButton{-8.6f, 3.8f}, kUpgradeButton{-5.2f, 3.8f};
 
 /// The corner inside the keeper's gap in the east fence, where the poop lies. Workers walk no further in.
 constexpr Vec2 kNook{4.4f, 4};
@@ -95,7 +97,7 @@ public:
 private:
     float Half() const { return m_size.width / 2; }
     bool EatsMeat() const { return m_row.FoodType == int(Define::eItemType::MEAT); }
-    std::string Themed(std::string_view name) const { return fmt::format("themes/{}/{}", m_plan.theme, name); }
+    std::string Themed(std::string_view name) const { return ThemePicture(m_plan.theme, name); }
 
     Object& AddModel(bool isPremium) {
         const char* form = isPremium ? "_premium" : "";
@@ -118,14 +120,40 @@ private:
             AddPicture(model, fence + "post", post - Vec2(0, 0.1f));
         }
 
-        AddPicture(model, "park/pond", {half - 3.2f, depth - 1.9f}, Order::kOnFloor);
-        AddPicture(model, Themed("bush_0"), {2.2f - half, depth - 1.4f});
-        if (m_row.DinoCnt > 1) AddPicture(model, "park/nest", {2.6f - half, 2.6f});
+        Furnish(model);
         if (isPremium) {
             for (float x : {1.4f - half, half - 1.4f}) AddPicture(model, "park/flag", {x, depth + 0.2f});
             AddPicture(model, "park/bunting", {0, depth + 0.2f});
         }
         return model;
+    }
+
+    /// What stands keeps to the fence, out of the animals' way.
+    void Furnish(Object& model) {
+        const float half = Half(), depth = m_size.depth;
+        const auto add = [&](std::string_view kind, int kinds, int shift, Vec2 place, int order = Order::kStanding) {
+            AddPicture(model, Themed(fmt::format("{}_{}", kind, (m_plan.number + shift) % kinds)), place, order);
+        };
+        AddPicture(model, "park/pond", {half - 3.2f, depth - 2.6f}, Order::kOnFloor + 1);
+        add("bush", 2, 1, {2.4f - half, depth - 1.4f});
+        add("patch", 2, 0, {-half * 0.45f, depth * 0.5f}, Order::kOnFloor);
+        for (int i = 0; i < int(half); ++i) {
+            // Steps that are no simple fractions spread the tufts evenly, and in no pattern.
+            const Vec2 share = glm::fract(Vec2(0.755f, 0.57f) * float(i + m_plan.number));
+            add("tuft", 3, i, {Lerp(1.2f - half, half - 1.2f, share.x), Lerp(1.8f, depth - 1.2f, share.y)}, Order::kOnFloor);
+        }
+        if (m_row.CageSize == int(Define::ePenSize::Samll)) return;
+
+        AddPicture(model, "park/nest", {2.6f - half, 2.6f});
+        add("tree", 3, 0, {half - 6.2f, depth - 0.9f});
+        add("rock", 2, 0, {half - 2, depth - 1.6f});
+        if (m_row.CageSize != int(Define::ePenSize::Large)) return;
+
+        add("tree", 3, 1, {2.2f - half, depth - 4.6f});
+        add("prop", 3, 0, {-5.5f, depth - 1.3f});
+        add("bush", 2, 0, {-1, depth - 1});
+        add("bush", 2, 1, {5.6f, 1.6f});
+        add("patch", 2, 1, {half * 0.4f, depth * 0.45f}, Order::kOnFloor);
     }
 
     void AddBarriers() {
@@ -249,9 +277,9 @@ private:
         m_pen.audienceSeatControllers.emplace_back(seat);
     }
 
-    Object& AddButton(std::string name, std::string_view icon, float x) {
+    Object& AddButton(std::string name, std::string_view icon, Vec2 place) {
         constexpr Vec2 kSize{110, 120};  ///< pixels
-        Object& object = AddPoint(m_root, std::move(name), {x, m_size.depth - 1});
+        Object& object = AddPoint(m_root, std::move(name), place);
         PopIn(object);
         auto& relay = object.AddComponent<BoundEventHandler>();
 
@@ -270,8 +298,8 @@ private:
         m_pen.m_penPremium = AddModel(true);
         m_pen.m_penPremium->SetActive(false);
         m_pen.m_resideZooKeeper = true;
-        m_pen.m_3dUi_PenUpgrade = AddButton("PenUpgradeButton", "UI/Icon/crown", 2.2f);
-        m_pen.m_3dUi_ZooKeeper = AddButton("ZooKeeperButton", "UI/Icon/zookeeper", -2.2f);
+        m_pen.m_3dUi_PenUpgrade = AddButton("PenUpgradeButton", "UI/Icon/crown", kUpgradeButton);
+        m_pen.m_3dUi_ZooKeeper = AddButton("ZooKeeperButton", "UI/Icon/zookeeper", kZooKeeperButton);
         m_pen.m_3dUi_ZooKeeper->AddComponent<UnlockEventHandler>();
         AddTrigger(m_root, {m_size.width, m_size.depth + kApron}, {0, (m_size.depth - kApron) / 2});
     }
@@ -315,7 +343,7 @@ PenLot BuildPenLot(Object& parent, const PenPlan& plan) {
 
     const Size& first = kSizes.front();
     lot.goEmpty = root.AddChild("Empty");
-    AddSliced(*lot.goEmpty, "park/lot", {0, first.depth / 2}, {first.width, first.depth}, Order::kFloor);
+    SpriteRenderer& ground = AddSliced(*lot.goEmpty, "park/lot", {0, first.depth / 2}, {first.width, first.depth}, Order::kFloor);
     AddPicture(*lot.goEmpty, "park/lot_sign", {0, first.depth / 2 - 1});
 
     for (int size = 1; size <= std::ssize(kSizes); ++size) {
@@ -331,7 +359,7 @@ PenLot BuildPenLot(Object& parent, const PenPlan& plan) {
     WireHiring(medium);
     const auto pad = [&](Vec2 place) { return plan.anchor + OnGround(place); };
     return {lot,
-            {{&root}, "dinos/" + plan.species, pad(kFirstPad), pad(kGrowthPad)},
+            {{&root}, "dinos/" + plan.species, pad(kFirstPad), pad(kGrowthPad), &ground},
             {{medium.m_3dUi_ZooKeeper, large.m_3dUi_ZooKeeper}, "UI/Icon/zookeeper", pad(kZooKeeperPad), pad(kZooKeeperPad)}};
 }
 

@@ -164,7 +164,9 @@ Template WorkerTemplate(const std::string& model) {
 Template ZooKeeperTemplate() {
     return Template("ZooKeeper", [](Object& object) {
         auto& zooKeeper = object.AddComponent<ZooKeeper2D>();
-        Equip(zooKeeper, "figures/zookeeper", {0, 1});
+        // He hovers beside what he serves, so as not to hide it.
+        constexpr Vec2 kAside{-2.5f, 0.9f};
+        Equip(zooKeeper, "figures/zookeeper", kAside + Vec2(0, 1)).SetLocalPosition(OnGround(kAside));
         object.GetComponent<SortingGroup>()->m_sortingOrder = Order::kFlying;
         zooKeeper.m_inventory->m_maxInventory = 4;
         zooKeeper.m_agent->m_speed = 5;

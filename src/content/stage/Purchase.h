@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Object.h"
 
 namespace Content {
@@ -13,6 +14,7 @@ struct Purchase {
     std::string picture;                   ///< shown on the pad
     Engine::Vec3 firstPad;                 ///< where it is bought, in the world
     Engine::Vec3 laterPad;                 ///< where it is made larger
+    Engine::SpriteRenderer* emptyLot = nullptr;  ///< the ground that is marked out for it until then
 };
 
 }  // namespace Content

@@ -17,7 +17,7 @@ namespace Content {
 namespace {
 
 // From the bottom up.
-enum GroundOrder { kGround = -200, kPatch, kWater, kShore, kFoam, kTuft, kPathEdge, kPathFill, kPathMark };
+enum GroundOrder { kGround = -200, kPatch, kWater, kShore, kFoam, kTuft, kPathEdge, kPathFill, kPathCorner, kPathMark };
 
 constexpr float kSurroundings = 48;  ///< units of land and sea beyond the bounds, for a wide window
 constexpr float kForestDepth = 15;
@@ -40,6 +40,8 @@ public:
         LayGroundAndSea();
         MoorBuoys();
         LayPaths();
+        RoundJunctions();
+        StrewBeach();
         Enclose();
         PlantHedge();
         PlaceProps();
@@ -53,7 +55,7 @@ private:
     float Draw(float min, float max) { return Lerp(min, max, float(m_dice() % 4096) / 4096); }
     Vec2 DrawIn(const Rect& rect) { return {Draw(rect.min.x, rect.max.x), Draw(rect.min.y, rect.max.y)}; }
 
-    std::string Themed(std::string_view name) const { return fmt::format("themes/{}/{}", m_layout.theme, name); }
+    std::string Themed(std::string_view name) const { return ThemePicture(m_layout.theme, name); }
     std::string OneOf(std::string_view kind, unsigned count) { return Themed(fmt::format("{}_{}", kind, m_dice() % count)); }
 
     Object& Cover(std::string_view name, const Rect& area, int order, SpriteRenderer::Mode mode = SpriteRenderer::Mode::Tiled) {
@@ -107,6 +109,38 @@ private:
         }
     }
 
+    bool IsPaved(Vec2 point) const { return Touches({point, point}, m_layout.paths); }
+
+    /// Rounds the corner of a lawn that lies on the `lawn` side of `corner`, if there is one.
+    void RoundCorner(Vec2 corner, Vec2 lawn) {
+        constexpr float kNear = 0.05f, kReach = 2.2f;  // this curve, and that of a path's end beside it
+        const auto paved = [&](float x, float z) { return IsPaved(corner + lawn * Vec2(x, z)); };
+        if (paved(kNear, kNear) || paved(kReach, kNear) || paved(kNear, kReach)) return;
+        if (!paved(-kNear, kNear) || !paved(kNear, -kNear) || !paved(-kNear, kReach) || !paved(kReach, -kNear)) return;
+        AddPicture(m_root, Themed("path_corner"), corner, kPathCorner).SetLocalScale({lawn.x, 1, lawn.y});
+    }
+
+    void RoundJunctions() {
+        for (const Rect& a : m_layout.paths) {
+            for (const Rect& b : m_layout.paths) {
+                if (!a.Overlaps(b)) continue;
+                RoundCorner({a.min.x, b.min.y}, {-1, -1});
+                RoundCorner({a.max.x, b.min.y}, {1, -1});
+                RoundCorner({a.min.x, b.max.y}, {-1, 1});
+                RoundCorner({a.max.x, b.max.y}, {1, 1});
+            }
+        }
+    }
+
+    void StrewBeach() {
+        constexpr float kLanding = 8;
+        for (float x = m_bounds.min.x; x < m_bounds.max.x; x += Draw(3, 9)) {
+            if (std::abs(x - m_layout.dock.x) < kLanding) continue;
+            const Vec2 place(x, m_bounds.min.y - Draw(0.2f, 1.2f));
+            AddPicture(m_root, OneOf(m_dice() % 2 == 0 ? "rock" : "bush", 2), place);
+        }
+    }
+
     /// Calls `build(center, length)` for the two stretches of an east-west line that lie beside a gap.
     template <class BuildStretch>
     void BesideGap(Vec3 gap, float width, BuildStretch build) const {
@@ -154,7 +188,7 @@ private:
     void PlaceProps() {
         for (const StageLayout::Prop& prop : m_layout.props) {
             const bool isThemed = prop.picture.find('/') == std::string::npos;
-            Stand(isThemed ? Themed(prop.picture) : prop.picture, {prop.at.x, prop.at.z}, 0.6f);
+            Stand(isThemed ? Themed(prop.picture) : prop.picture, {prop.at.x, prop.at.z}, prop.picture == "landmark" ? 0.85f : 0.6f);
         }
     }
 
@@ -243,6 +277,30 @@ private:
 };
 
 }  // namespace
+
+std::string ThemePicture(std::string_view theme, std::string_view name) {
+    return fmt::format("themes/{}/{}", theme, name);
+}
+
+void Overgrow(SpriteRenderer& lot, std::string_view theme) {
+    constexpr float kLargeLot = 12;  ///< units of width
+    Object& object = lot.GetObject();
+    // Lots differ by where they lie.
+    const int variant = int(std::abs(object.Position().x) + object.Position().z);
+    const Vec2 corner = (lot.m_size / 2.0f - 0.8f) * Vec2(object.Position().x > 0 ? 1 : -1, 1);
+    const auto plant = [&](std::string_view kind, int number, Vec2 share) {
+        AddPicture(object, ThemePicture(theme, fmt::format("{}_{}", kind, number)), corner * share);
+    };
+    plant("tree", variant % 3, {0.95f, 0.3f});
+    plant("bush", variant % 2, {-0.85f, -0.9f});
+    plant("tuft", variant % 3, {0.6f, -1});
+    plant("tuft", (variant + 1) % 3, {-0.8f, 0.6f});
+    if (lot.m_size.x < kLargeLot) return;
+    plant("tree", (variant + 1) % 3, {-0.8f, 0.6f});
+    plant("prop", variant % 3, {0.55f, -0.55f});
+    plant("rock", 0, {0.4f, 0.65f});
+    plant("rock", 1, {-0.45f, -0.3f});
+}
 
 void BuildScenery(const StageLayout& layout, Object& parent) {
     Landscaper(layout, parent.AddChild("Scenery")).Build();

@@ -150,6 +150,9 @@ Purchases BuildPark(Object& scene, const StageLayout& layout, GameManager& game,
         purchases[fmt::format("zookeeper{}", number)] = built.zooKeeper;
         ++number;
     }
+    for (const auto& [name, purchase] : purchases) {
+        if (purchase.emptyLot) Overgrow(*purchase.emptyLot, layout.theme);
+    }
     return purchases;
 }
 
