@@ -32,7 +32,7 @@ public:
         NamesPicture("ProfileAssetID", "UI/WorkerProfile/");
         NamesPicture("ModelAssetID", "figures/");
         NamesPicture("IconAssetID", "UI/IconKMT/");
-        NamesPicture("GuideAssetID", "UI/Guide/");
+        NamesPicture("GuideAssetID", "UI/Guide/", "dinos/");
         NamesPicture("BuffIconAssetID", "UI/Boost/");
         NamesPicture("EventIconAssetID", "UI/Event/Event_");
         NamesPicture("EventAssetID", "items/Event_");
@@ -50,8 +50,8 @@ private:
     void NamesRow(const char* member, const AnyTable& table) {
         m_tests[member] = [&table](const Json& id) { return table.Find(id.AsInt()) != nullptr; };
     }
-    void NamesPicture(const char* member, std::string stem) {
-        m_tests[member] = [stem](const Json& name) { return bool(Sprite::Find(stem + name.AsText())); };
+    void NamesPicture(const char* member, auto... stems) {
+        m_tests[member] = [=](const Json& name) { return (bool(Sprite::Find(stems + name.AsText())) || ...); };
     }
 
     std::map<std::string, std::function<bool(const Json&)>> m_tests;
