@@ -5,9 +5,6 @@ set(outputs)
 
 foreach(folder art animations languages pages stages)
     file(GLOB_RECURSE files CONFIGURE_DEPENDS ${ASSETS_SOURCE}/${folder}/*)
-    if(NOT files)
-        continue()
-    endif()
     # The listing changes when a file is removed, which the files that are left would not show.
     set(listing ${PROJECT_BINARY_DIR}/stamps/${folder}.list)
     set(stamp ${PROJECT_BINARY_DIR}/stamps/${folder}.copied)
@@ -26,7 +23,6 @@ set(tables_dir ${ASSETS_DIR}/Reference/Data/Release)
 file(MAKE_DIRECTORY ${tables_dir} ${ASSETS_DIR}/sound)
 
 file(GLOB tables CONFIGURE_DEPENDS ${ASSETS_SOURCE}/tables/*.json)
-if(TARGET pack-tables)
 foreach(table ${tables})
     cmake_path(GET table STEM name)
     add_custom_command(OUTPUT ${tables_dir}/Enc${name} DEPENDS pack-tables ${table} ${ASSETS_SOURCE}/settings.json
@@ -34,7 +30,6 @@ foreach(table ${tables})
         COMMENT "Enciphering ${name}")
     list(APPEND outputs ${tables_dir}/Enc${name})
 endforeach()
-endif()
 
 file(GLOB scores CONFIGURE_DEPENDS ${ASSETS_SOURCE}/sound/*.score)
 foreach(score ${scores})
