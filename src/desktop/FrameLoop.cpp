@@ -105,11 +105,11 @@ private:
         const bool wasLoading = Scenes::IsLoading();
         m_runtime.Step(std::min(FloatSeconds(m_frameBegan - before).count(), kLongestFrame));
         const bool isNewScene = Time::Frame() == 1 || (wasLoading && !Scenes::IsLoading());
+        if (isNewScene || Time::Frame() % kFramesBetweenWarmings == 0) m_renderer.WarmScene();
 
         KeepScreenAwake();
         m_renderer.Draw(DrawList::Build(), isNewScene ? Patience::NewScene : Patience::InPlay);
         SDL_RenderPresent(m_renderer.Handle());
-        if (isNewScene || Time::Frame() % kFramesBetweenWarmings == 0) m_renderer.WarmScene();
     }
 
     void WaitForNextFrame() {
