@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 #include <fmt/core.h>
 
+#include "Measures.h"
 #include "desktop/HiddenWindow.h"
 #include "desktop/Renderer.h"
 #include "engine/animation/Figure.h"
@@ -13,24 +14,11 @@
 #include "engine/ui/Layer.h"
 
 using namespace Engine;
-using Desktop::Clock;
 
 namespace {
 
-constexpr glm::ivec2 kWindow{540, 960};
 constexpr Vec2 kHalfView{11.25f, 20};  ///< units
 constexpr int kFrames = 300;
-
-double MillisecondsOf(const std::function<void()>& work) {
-    const Clock::time_point start = Clock::now();
-    work();
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-
-double Median(std::vector<double> values) {
-    std::ranges::sort(values);
-    return values[values.size() / 2];
-}
 
 /// A game without a display, seen from above at the middle zoom.
 class Stage {
@@ -79,12 +67,7 @@ public:
         Finish();
     }
 
-    /// Reading a pixel makes the driver do all its work.
-    void Finish() {
-        const SDL_Rect corner{0, 0, 1, 1};
-        std::uint32_t pixel = 0;
-        SDL_RenderReadPixels(Sdl(), &corner, SDL_PIXELFORMAT_ARGB8888, &pixel, sizeof pixel);
-    }
+    void Finish() { FinishDrawing(Sdl()); }
 
     SDL_Renderer* Sdl() const { return m_renderer.Handle(); }
     Camera& GetCamera() const { return *m_camera; }

@@ -1,6 +1,7 @@
 #include "content/stage/StageLayout.h"
 #include "engine/localization/Localization.h"
 #include "engine/navigation/NavMesh.h"
+#include "engine/physics/CharacterController.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Interface.h"
@@ -16,7 +17,6 @@
 #include "playtest/ContentChecks.h"
 #include "playtest/Session.h"
 #include "playtest/Showcase.h"
-#include "engine/physics/CharacterController.h"
 #include "shell/ui/AudioManager.h"
 #include "visitors/events/EventSpawnPoint.h"
 #include "visitors/events/TriggerOperationPoint.h"
@@ -77,7 +77,9 @@ std::vector<const Object*> KeepersPlaces(const Content::StageLayout& layout) {
 
 std::vector<const Object*> GuestsPlaces() {
     std::vector<const Object*> places;
-    const auto add = [&](const std::vector<Ref<Object>>& points) { places.insert(places.end(), points.begin(), points.end()); };
+    const auto add = [&](const std::vector<Ref<Object>>& points) {
+        places.insert(places.end(), points.begin(), points.end());
+    };
     for (const Pen* pen : FindAll<Pen>()) {
         add(pen->standPositions);
         add(pen->queuePositions);
@@ -96,8 +98,8 @@ void CheckLabels(std::string_view panel, Findings& findings) {
         GetSystem<Ui::Interface>().Settle();
         for (const Ui::Label* label : FindAll<Ui::Label>()) {
             if (label->Text().empty() || (label->Block()->Fits() && label->Block()->MissingGlyphs() == 0)) continue;
-            findings.Add(fmt::format("languages/{}.json", language.name), "{}: \"{}\" does not fit, or lacks a glyph, in {}",
-                         label->Term(), label->Text(), panel);
+            findings.Add(fmt::format("languages/{}.json", language.name),
+                         "{}: \"{}\" does not fit, or lacks a glyph, in {}", label->Term(), label->Text(), panel);
         }
     }
     Localization::SetLanguage(Localization::Languages().front().name);
@@ -105,7 +107,9 @@ void CheckLabels(std::string_view panel, Findings& findings) {
 
 void CheckSounds(Findings& findings) {
     const AudioManager& audio = AudioManager::Instance();
-    std::vector<SoundClip> clips{audio.m_clipDropMoney,audio.m_clipMoneyPickup,audio.m_clipMoveFood,audio.m_clipOfficeLevelUp,audio.m_clipPenUnlock,audio.m_clipPopupClose,audio.m_clipStandOpen,audio.m_clipStarpassLevelUp};
+    std::vector<SoundClip> clips{audio.m_clipDropMoney,     audio.m_clipMoneyPickup,    audio.m_clipMoveFood,
+                                 audio.m_clipOfficeLevelUp, audio.m_clipPenUnlock,      audio.m_clipPopupClose,
+                                 audio.m_clipStandOpen,     audio.m_clipStarpassLevelUp};
     for (const SoundSource* source : FindAll<SoundSource>(Search::IncludeInactive)) {
         if (source->m_clip) clips.push_back(source->m_clip);
     }
@@ -132,7 +136,8 @@ void CheckStage(int stage, Findings& findings) {
             if (!RouteTo(layout.workerSpawn, place->Position())) report("workers", *place);
         }
         for (const Object* place : GuestsPlaces()) {
-            if (!RouteTo(GuestManager::Instance().spawnPosition->Position(), place->Position())) report("guests", *place);
+            if (!RouteTo(GuestManager::Instance().spawnPosition->Position(), place->Position()))
+                report("guests", *place);
         }
 
         UnlockZone* next = zones.GetActiveUnlockZone();
@@ -140,8 +145,7 @@ void CheckStage(int stage, Findings& findings) {
         if (!CReferenceManager::Instance().GetRefTriggerGuide(stage, next->ID)) {
             findings.Add("tables/RefTriggerGuide.json", "stage {}: the row of zone {} is absent", stage, next->ID);
         }
-        next->GetObject().SetActive(false);
-        next->Unlock();
+        GrantZone(*next);
         session.RunFor(0.6f);
     }
     HireEveryWorker();

@@ -13,6 +13,7 @@
 #include "foundation/storage/EncryptedPreferences.h"
 #include "foundation/storage/SaveManager.h"
 #include "park/economy/GameManager.h"
+#include "park/unlocks/UnlockZone.h"
 #include "shell/ui/PanelTemplateManager.h"
 #include "visitors/staff/WorkerManager.h"
 
@@ -88,6 +89,11 @@ void Session::RunFor(float seconds) {
 
 bool IsInStage() {
     return GameManager::IsValid() && !Scenes::IsLoading();
+}
+
+void GrantZone(UnlockZone& zone) {
+    zone.GetObject().SetActive(false);
+    zone.Unlock();
 }
 
 void HireEveryWorker() {

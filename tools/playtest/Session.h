@@ -7,6 +7,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 
+class UnlockZone;
+
 namespace Playtest {
 
 /// The real game without a window, on a clock that follows its frames. It is always online and starts in
@@ -47,6 +49,7 @@ private:
 bool IsInStage();
 
 // Short cuts that no player has.
+void GrantZone(UnlockZone& zone);
 void HireEveryWorker();
 /// Hides every panel but the in-game display.
 void HidePanels();
