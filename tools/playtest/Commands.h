@@ -7,5 +7,6 @@ namespace Playtest {
 
 void AddCheckContent(CLI::App& app);
 void AddMonkey(CLI::App& app);
+void AddShots(CLI::App& app);
 
 }  // namespace Playtest

@@ -7,6 +7,7 @@ int main(int count, char** arguments) {
     app.require_subcommand(1);
     Playtest::AddCheckContent(app);
     Playtest::AddMonkey(app);
+    Playtest::AddShots(app);
     try {
         app.parse(count, arguments);
         return EXIT_SUCCESS;

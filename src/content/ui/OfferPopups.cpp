@@ -26,6 +26,10 @@ Ui::Layout& AddFacts(Node view) {
     return AddRow(view, Bottom(0, 128, 592, 190), 14);
 }
 
+Ui::Image& AddMessage(Node parent, Color color) {
+    return AddWell(parent, Top(0, 322, 592, 106), color);
+}
+
 void AddOfferView(UIEvent& panel, Node body) {
     panel.objWaitAccept = AddBox(body, "Offer");
     Ui::Layout& facts = AddFacts(panel.objWaitAccept);
@@ -51,6 +55,7 @@ void AddProgressView(UIEvent& panel, Node body) {
 
 void AddResultView(UIEvent& panel, Node body) {
     panel.objDone = AddBox(body, "Result");
+    AddTerm(AddMessage(panel.objDone, kFreeTrack), "EventDone", Fill(16, 4, 16, 4), Outlined(52));  // over the task
     Ui::Layout& facts = AddFacts(panel.objDone);
     panel.txtDoneResult = AddFact(facts, "EventFound", "UI/Icon/check").value;
     const Fact reward = AddFact(facts, "EventReward", "");
@@ -77,10 +82,10 @@ void BuildEvent(Object& root) {
     panel.rewardDiamond = Sprite::Load("UI/Icon/diamond");
     panel.rewardSatisfaction = Sprite::Load("UI/Icon/heart");
 
-    AddRays(modal.body, Top(0, 56, 290, 290)).m_color = kAmber;
-    panel.imgEventIcon = AddIcon(modal.body, "", Top(0, 96, 210, 210));
+    AddRays(modal.body, Top(0, 60, 266, 266)).m_color = kAmber;
+    panel.imgEventIcon = AddIcon(modal.body, "", Top(0, 92, 200, 200));
     Pulse(panel.imgEventIcon, 1.05f);
-    panel.txtEventDescription = AddText(modal.body, "", Top(0, 320, 570, 112), Ink(28));
+    panel.txtEventDescription = AddText(AddMessage(modal.body, kSand), "", Fill(16, 4, 16, 4), Ink(28));
     AddOfferView(panel, modal.body);
     AddProgressView(panel, modal.body);
     AddResultView(panel, modal.body);

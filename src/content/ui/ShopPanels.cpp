@@ -48,10 +48,10 @@ PackageCards AddPackages(Node column) {
 
 /// `number` counts from 1, the smallest.
 UIShopCurrency& AddDiamondPack(Node grid, int number) {
-    Object& card = AddCard(grid, Sized(299, 272)).GetObject();
+    Object& card = AddCard(grid, Sized(299, 262)).GetObject();
     auto& pack = card.AddComponent<UIShopCurrency>();
-    Ui::Image& well = AddWell(card, Top(0, 14, 269, 154));
-    pack.imgIcon = AddIcon(well, fmt::format("UI/Shop/diamonds_{}", number), Left(2, 0, 152, 152));
+    Ui::Image& well = AddWell(card, Top(0, 14, 269, 146));
+    pack.imgIcon = AddIcon(well, fmt::format("UI/Shop/diamonds_{}", number), Left(2, 0, 146, 146));
     pack.txtQuantity = AddText(well, "", Right(6, -6, 112, 56), Outlined(40));
     Ui::Image& badge = AddTag(card, TopRight(8, 8, 116, 44), kRed);
     AddIcon(badge, "UI/Icon/plus", Left(12, 1, 24, 24));
@@ -60,9 +60,9 @@ UIShopCurrency& AddDiamondPack(Node grid, int number) {
     return pack;
 }
 
-/// Taller than the shop's viewport, so that it stays at the top when every package has been bought.
+/// As tall as the shop's viewport, so that it stays at the top when every package has been bought.
 void AddDiamondSection(UIShop& shop, Node column) {
-    Object& section = AddBox(column, "Diamonds", Sized(kCardWidth, 916));
+    Object& section = AddBox(column, "Diamonds", Sized(kCardWidth, 886));
     AddTerm(AddTag(section, Top(0, 4, 340, 56), kBlue), "ShopDiamonds", Fill(20, 2, 20, 4), Outlined(32));
     Ui::Layout& grid = AddColumn(section, Fill(0, 72, 0, 0), 14);
     grid.m_kind = Ui::Layout::Kind::Grid;
@@ -82,7 +82,7 @@ struct Track {
 
 constexpr float kTrackWidth = 174;
 constexpr float kHeadingHeight = 256;
-constexpr float kRungHeight = 140;
+constexpr float kRungHeight = 156;
 constexpr Track kFree{eStarPassType::FREE, "Free", "UI/Icon/pass_free", kFreeTrack, 78};
 constexpr Track kPremium{eStarPassType::PREMIUM, "Premium", "UI/Icon/pass_premium", kPremiumTrack, 258};
 constexpr Track kVip{eStarPassType::VIP, "VIP", "UI/Icon/pass_vip", kVipTrack, 438};
@@ -92,13 +92,14 @@ UIStarPassItem& AddReward(Node rung, const Track& track) {
     auto& item = cell.AddComponent<UIStarPassItem>();
     item.starPassType = track.type;
     AddWell(cell, Fill(8), track.color);
-    item.imgIcon = AddIcon(cell, "", Left(14, 6, 68, 68));
-    item.textQuantity = AddText(cell, "", Right(10, 6, 82, 48), Ink(30));
+    item.imgIcon = AddIcon(cell, "", Left(14, 14, 68, 68));
+    item.textQuantity = AddText(cell, "", Right(10, 12, 82, 48), Ink(30));
 
-    // The whole cell takes the tap.
-    item.btnConfirm = MakeButton(AddBox(cell, "Claim"));
-    Ui::Image& tag = AddTag(item.btnConfirm, Bottom(0, 0, 154, 44), kGreen);
-    AddTerm(tag, "PassClaim", Fill(12, 0, 12, 2), Outlined(24));
+    item.btnConfirm = AddTermButton(cell, Tone::Green, "PassClaim", Bottom(0, 4, 162, 58));
+    // The whole cell takes the button's taps.
+    AddBox(item.btnConfirm, "Reach", Bottom(0, -4, kTrackWidth, kRungHeight))
+        .AddComponent<Ui::Group>()
+        .m_blocksPointer = true;
 
     item.objCover = AddWell(cell, Fill(8), Color::Hex(0xffffff, 0.66f)).GetObject();
     item.objConfirm = AddIcon(cell, "UI/Icon/check", BottomRight(8, 8, 62, 62)).GetObject();
@@ -136,7 +137,7 @@ struct PassOffer {
 /// Covers a heading's ticket until the pass is owned.
 PassOffer AddPassOffer(Node heading) {
     Object& earlier = AddWell(heading, Top(0, 48, 162, 120), kWhite).GetObject();
-    AddTerm(earlier, "PassEarlierParks", Top(0, 2, 152, 52), Ink(20, TextAlign::Center, kSoftInk));
+    AddTerm(earlier, "PassEarlierParks", Top(0, 0, 154, 56), Ink(22, TextAlign::Center, kSoftInk));
     const auto addAmount = [&](std::string_view icon, float y) -> Ui::Label& {
         AddIcon(earlier, icon, TopLeft(30, y, 30, 30));
         return AddText(earlier, "", TopLeft(68, y, 88, 30), Ink(24, TextAlign::Left));

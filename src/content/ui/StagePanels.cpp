@@ -1,5 +1,7 @@
 #include "content/ui/StagePanels.h"
 
+#include <array>
+
 #include <fmt/format.h>
 
 #include "content/ui/Kit.h"
@@ -11,16 +13,30 @@ using namespace Content::Kit;
 namespace Content {
 namespace {
 
-/// `centre` is measured from the top left of the sea's picture, along the route that it shows.
-Ui::Button& AddIsland(Node sea, int stage, Vec2 centre) {
-    constexpr float kSide = 210;
-    Object& island = AddBox(sea, "Island", TopLeft(centre.x - kSide / 2, centre.y - kSide / 2, kSide, kSide));
+constexpr float kIslandSize = 210;
+/// From the top left of the sea's picture, along the route that it shows.
+constexpr std::array<Vec2, 5> kIslandCentres{{{150, 680}, {450, 545}, {150, 405}, {450, 265}, {150, 125}}};
+
+Object& AddIsland(Node parent, int stage, Spot spot) {
+    Object& island = AddBox(parent, "Island", spot);
     AddIcon(island, fmt::format("UI/Stage/stage_{}", stage), Fill());
     Ui::Image& plate = AddTag(island, Bottom(10, -20, 200, 46));
     AddTerm(plate, fmt::format("StageName_{}", stage), Fill(34, 0, 12, 2), Ink(26));
     AddText(AddIcon(plate, "UI/Icon/star", Left(-26, 3, 64, 64)), std::to_string(stage), Center(0, -3, 40, 36),
             Outlined(24));
-    return MakeButton(island);
+    return island;
+}
+
+/// A tap on it also makes it the one island that `pick` shows.
+Ui::Button& AddIslandButton(Node sea, int stage, Object& pick) {
+    const Vec2 corner = kIslandCentres.at(stage - 1) - kIslandSize / 2;
+    Ui::Button& button = MakeButton(AddIsland(sea, stage, TopLeft(corner.x, corner.y, kIslandSize, kIslandSize)));
+    Object& likeness = AddIsland(pick, stage, Fill());
+    likeness.SetActive(false);
+    button.onClick.Add(&likeness, [&pick, &likeness] {
+        for (Object* island : std::vector(pick.Children())) island->SetActive(island == &likeness);
+    });
+    return button;
 }
 
 }  // namespace
@@ -43,19 +59,20 @@ void BuildStageMap(Object& root) {
     map.m_btnClose = modal.close;
     AddTerm(modal.body, "StageMapText", Top(0, 0, 580, 84), Ink(28));
     Ui::Image& sea = AddIcon(modal.body, "UI/Stage/sea", Bottom(0, 0, 600, 820));
-    map.m_btnStage1 = AddIsland(sea, 1, {150, 680});
-    map.m_btnStage2 = AddIsland(sea, 2, {450, 545});
-    map.m_btnStage3 = AddIsland(sea, 3, {150, 405});
-    map.m_btnStage4 = AddIsland(sea, 4, {450, 265});
-    map.m_btnStage5 = AddIsland(sea, 5, {150, 125});
 
     map.m_objConfirm = AddBox(root, "Confirm");
-    const Modal confirm = AddModal(*map.m_objConfirm, "StageReplayTitle", {600, 600});
-    AddIcon(confirm.body, "UI/Icon/map", Top(0, 6, 150, 150));
-    AddTerm(confirm.body, "StageReplayText", Top(0, 166, 530, 210), Ink(28));
+    const Modal confirm = AddModal(*map.m_objConfirm, "StageReplayTitle", {600, 660});
+    Object& pick = AddBox(confirm.body, "Pick", Top(0, 0, kIslandSize, kIslandSize));
+    AddTerm(confirm.body, "StageReplayText", Top(0, 244, 530, 196), Ink(28));
     map.m_btnClose2 = confirm.close;
     map.m_btnWait = AddTermButton(confirm.body, Tone::Blue, "StageStay", BottomLeft(0, 6, 268, 100));
     map.m_btnNext = AddTermButton(confirm.body, Tone::Red, "StageReplay", BottomRight(0, 6, 268, 100));
+
+    map.m_btnStage1 = AddIslandButton(sea, 1, pick);
+    map.m_btnStage2 = AddIslandButton(sea, 2, pick);
+    map.m_btnStage3 = AddIslandButton(sea, 3, pick);
+    map.m_btnStage4 = AddIslandButton(sea, 4, pick);
+    map.m_btnStage5 = AddIslandButton(sea, 5, pick);
 }
 
 }  // namespace Content

@@ -35,6 +35,17 @@ void FollowWallet(const Tracked* owner, LabelRef money, LabelRef diamonds, Diamo
     showDiamonds(game.Diamond());
 }
 
+void WatchWallet(const Tracked* owner, const std::function<void()>& onChange) {
+    GameManager::Instance().onEventChangedMoney.Add(owner, [onChange](std::int64_t) { onChange(); });
+    GameManager::Instance().onEventChangedDiamond.Add(owner, [onChange](int) { onChange(); });
+}
+
+void StopWatchingWallet(const Tracked* owner) {
+    if (!GameManager::IsValid()) return;
+    GameManager::Instance().onEventChangedMoney.RemoveAll(owner);
+    GameManager::Instance().onEventChangedDiamond.RemoveAll(owner);
+}
+
 bool TrySpendGold(std::int64_t price) {
     return GameManager::Instance().TrySpendMoney(price);
 }

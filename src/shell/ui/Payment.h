@@ -14,6 +14,10 @@ enum class DiamondText { Short, Digits };
 /// Shows the wallet in the two labels, now and for as long as `owner` lives.
 void FollowWallet(const Engine::Tracked* owner, LabelRef money, LabelRef diamonds, DiamondText style);
 
+/// Runs `onChange` at each change of the gold or the diamonds, until StopWatchingWallet or the owner's end.
+void WatchWallet(const Engine::Tracked* owner, const std::function<void()>& onChange);
+void StopWatchingWallet(const Engine::Tracked* owner);
+
 // False, and nothing is taken, when there is too little.
 bool TrySpendGold(std::int64_t price);
 bool TrySpendDiamonds(int price);

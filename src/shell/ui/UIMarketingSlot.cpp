@@ -24,6 +24,16 @@ void UIMarketingSlot::OnCreate() {
     Bind(btnAD, {this, [this] { RequestRewardedAd({this, &UIMarketingSlot::OnAdCompleted}); }});
 }
 
+void UIMarketingSlot::OnEnable() {
+    WatchWallet(this, [this] {
+        if (m_refData) SetSkill();
+    });
+}
+
+void UIMarketingSlot::OnDisable() {
+    StopWatchingWallet(this);
+}
+
 void UIMarketingSlot::SetData(const RefMarketingList* refData) {
     Show(this, refData != nullptr);
     if (!refData) return;

@@ -30,6 +30,8 @@ public:
 
 private:
     void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
 
     void SetSkill();
     void SetSkillUI(int level, bool isMax, const Game::RefMarketingSkillInfo& refSkill);

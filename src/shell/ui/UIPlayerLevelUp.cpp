@@ -100,16 +100,12 @@ void UIPlayerLevelUp::OnCreate() {
 }
 
 void UIPlayerLevelUp::OnEnable() {
-    GameManager& game = GameManager::Instance();
-    game.onEventChangedMoney.Add(this, [this](std::int64_t) { RefreshUI(); });
-    game.onEventChangedDiamond.Add(this, [this](int) { RefreshUI(); });
+    WatchWallet(this, [this] { RefreshUI(); });
     RefreshUI();
 }
 
 void UIPlayerLevelUp::OnDisable() {
-    if (!GameManager::IsValid()) return;
-    GameManager::Instance().onEventChangedMoney.RemoveAll(this);
-    GameManager::Instance().onEventChangedDiamond.RemoveAll(this);
+    StopWatchingWallet(this);
 }
 
 void UIPlayerLevelUp::RefreshUI() {

@@ -41,11 +41,11 @@ void UIWorkerSlot::OnCreate() {
 }
 
 void UIWorkerSlot::OnEnable() {
-    GameManager::Instance().onEventChangedMoney.Add(this, &UIWorkerSlot::OnMoneyChanged);
+    WatchWallet(this, [this] { OnMoneyChanged(); });
 }
 
 void UIWorkerSlot::OnDisable() {
-    if (GameManager::IsValid()) GameManager::Instance().onEventChangedMoney.RemoveAll(this);
+    StopWatchingWallet(this);
 }
 
 // What it shows
@@ -116,8 +116,8 @@ void UIWorkerSlot::SetUnlock(const WorkerInfo& info) {
     buttons.Offer(m_currentUpgradeGold, m_currentUpgradeDia);
 }
 
-void UIWorkerSlot::OnMoneyChanged(std::int64_t money) {
-    SetUsable(btnUpgradeGold, money >= m_currentUpgradeGold);
+void UIWorkerSlot::OnMoneyChanged() {
+    if (m_refData) SetData(m_refData);
 }
 
 // Hiring

@@ -46,7 +46,8 @@ private:
     void SetStat(const Game::WorkerInfo* info);
     void SetLock();
     void SetUnlock(const Game::WorkerInfo& info);
-    void OnMoneyChanged(std::int64_t money);
+    /// What is spent in one cell may put the prices of the others out of reach.
+    void OnMoneyChanged();
 
     void OnClickUnlockGold();
     void OnClickUnlockDia();
