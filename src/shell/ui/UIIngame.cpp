@@ -72,6 +72,7 @@ void UIIngame::OnFirstFrame() {
 
     // These make the managers announce what happened before the display was listening.
     StarPassManager::Instance().LoadStarPass();
+    OnUnlockZone(UnlockZoneManager::Instance().UnlockZoneId());
     OnFeverPointRateChanged(0);
     BoostManager::Instance().CheckActiveBoost();
 
