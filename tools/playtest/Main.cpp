@@ -5,6 +5,7 @@
 int main(int count, char** arguments) {
     CLI::App app("Plays and inspects Fernhollow without a window.", "playtest");
     app.require_subcommand(1);
+    Playtest::AddCampaign(app);
     Playtest::AddCheckContent(app);
     Playtest::AddMonkey(app);
     Playtest::AddShots(app);

@@ -23,6 +23,7 @@ public:
 
     /// Null hides the cell.
     void SetData(const Game::RefMarketingList* refData);
+    const Game::RefMarketingList* Data() const { return m_refData; }
     void PlayLevelUpAnimation();
 
     /// The level that has been bought in this stage; 0 for none.

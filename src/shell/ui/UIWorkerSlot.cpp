@@ -16,13 +16,6 @@ namespace {
 
 constexpr std::string_view kUpgradeStars = "WorkerCompleteStar";
 
-/// Speed and capacity go up by turns.
-const WorkerLevel* NextLevel(const RefWorker& worker, const WorkerInfo& info) {
-    const CReferenceManager& tables = CReferenceManager::Instance();
-    if (info.Level % 2 == 1) return tables.GetRefWorkerMovingLvUp(worker.MovingLvUpID, info.MovingSpeedLevel + 1);
-    return tables.GetRefWorkerLoadingLvUp(worker.LoadingLvUpID, info.LoadingLevel + 1);
-}
-
 void OfferHire(Ui::Button* button, Ui::Label* priceText, int price, std::int64_t balance) {
     SetText(priceText, MoneyFormatter::FormatMoney(price));
     Show(button, price > 0);
@@ -100,6 +93,12 @@ void UIWorkerSlot::SetLock() {
     Show(btnUnlcokAD, needed > 0);
     SetText(textUnlockADNum, FormatProgress(progress ? progress->viewAdCount : 0, needed));
     if (needed == 1) SetTerm(textUnlockADNum, "Free");
+}
+
+const WorkerLevel* UIWorkerSlot::NextLevel(const RefWorker& worker, const WorkerInfo& info) {
+    const CReferenceManager& tables = CReferenceManager::Instance();
+    if (info.Level % 2 == 1) return tables.GetRefWorkerMovingLvUp(worker.MovingLvUpID, info.MovingSpeedLevel + 1);
+    return tables.GetRefWorkerLoadingLvUp(worker.LoadingLvUpID, info.LoadingLevel + 1);
 }
 
 void UIWorkerSlot::SetUnlock(const WorkerInfo& info) {

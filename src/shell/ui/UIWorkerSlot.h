@@ -9,6 +9,7 @@
 namespace Game {
 struct RefWorker;
 struct WorkerInfo;
+struct WorkerLevel;
 }  // namespace Game
 
 /// A worker: for hire, or with his next upgrade.
@@ -34,7 +35,10 @@ public:
 
     /// Null hides the cell.
     void SetData(const Game::RefWorker* data);
+    const Game::RefWorker* Data() const { return m_refData; }
     void PlayLevelUpEffect() { Shell::PlayLevelUp(m_levelUpEffect); }
+    /// What his next upgrade buys, speed and capacity by turns; null when the table has no more.
+    static const Game::WorkerLevel* NextLevel(const Game::RefWorker& worker, const Game::WorkerInfo& info);
 
 private:
     void OnCreate() override;
