@@ -289,6 +289,18 @@ TEST_F(ParkPanels, WhatWasBoughtOnceIsStillOwnedAfterARestart) {
     EXPECT_FALSE(Open<UIStarPass>("Canvas_StarPass").btnBuyVip->IsLive());
 }
 
+TEST_F(ParkPanels, TheShopStopsOfferingWhatWasBoughtElsewhere) {
+    const auto& shop = Open<UIShop>("Canvas_Shop");
+    ASSERT_TRUE(TapOn(shop.btnClose));
+    ASSERT_TRUE(TapOn(Open<UIStarPass>("Canvas_StarPass").btnBuyPremium));
+    ShopManager::Instance().GetItem("no_ads");
+
+    const auto cards = Open<UIShop>("Canvas_Shop").GetObject().GetComponentsInChildren<UIShopPackage>();
+    ASSERT_EQ(cards.size(), 1u);
+    EXPECT_EQ(cards[0]->MarketID(), "vip_pass");
+    EXPECT_TRUE(TapOn(cards[0]->btnBuy));
+}
+
 TEST_F(ParkPanels, ARewardIsClaimedOnceAndOnlyWithItsLevelAndItsPass) {
     constexpr int kLevel = 2;
     const RefStarPass& free = *StarPassManager::Instance().ListStarPassFree()[kLevel - 1];

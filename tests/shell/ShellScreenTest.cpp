@@ -1,6 +1,9 @@
 #include "engine/audio/Audio.h"
 #include "park/economy/StarPassManager.h"
+#include "park/items/Inventory.h"
+#include "park/items/Spawner.h"
 #include "shell/scenes/UIPolicyAndTermsPopup.h"
+#include "shell/services/ShopManager.h"
 #include "shell/ui/NetworkConditionChecker.h"
 #include "shell/ui/PanelPopupManager.h"
 #include "shell/ui/UICommon.h"
@@ -10,6 +13,7 @@
 #include "shell/ui/UISetting.h"
 #include "shell/ui/UIStageClear.h"
 #include "support/ParkTest.h"
+#include "visitors/events/GuideManager.h"
 
 using namespace Engine;
 using namespace Game;
@@ -180,6 +184,40 @@ TEST_F(ShellScreen, NothingOfTheOldSceneIsSavedOverAWipe) {
     Play();
     EXPECT_EQ(GameManager::Instance().Money(), 0);
     EXPECT_THAT(Keeper().Position(), Near(start, 0.05f));
+}
+
+TEST_F(ShellScreen, AnAdBreakComesEveryThreeMinutesWhenTheKeepersHandsAreFree) {
+    constexpr float kInterval = 180;  // seconds
+    SaveZonesBought(4);
+    Play();
+    GuideManager::Instance().SetEnabled(false);
+    const int& breaks = m_services.ads->m_showings[Advertisements::Kind::Interstitial];
+    RunFor(kInterval);
+    EXPECT_EQ(breaks, 0);
+    RunFor(2);
+    EXPECT_EQ(breaks, 1);
+    EXPECT_FALSE(IsOpen("Canvas_ProgressBar"));
+    const std::int64_t before = GameManager::Instance().Money();
+    ASSERT_TRUE(TapOn("Canvas_Rest", "Collect"));
+    EXPECT_GE(GameManager::Instance().Money(), before + 100);
+
+    const Vec3 start = Keeper().Position();
+    WalkTo(FindFirst<Spawner>()->Inventory()->Position());
+    ASSERT_TRUE(RunUntil([] { return !Keeper().IsInventoryEmpty(); }));
+    WalkTo(start);
+    RunFor(kInterval + 5);
+    EXPECT_EQ(breaks, 1);
+    for (Inventory& load = *Keeper().m_inventory; !load.IsEmpty();) load.Remove(*load.GetItem());
+    RunFor(0.4f);
+    EXPECT_EQ(breaks, 1);
+    RunFor(0.3f);
+    EXPECT_EQ(breaks, 2);
+
+    Settle();
+    ShopManager::Instance().GetItem("no_ads");
+    RunFor(kInterval + 5);
+    EXPECT_EQ(breaks, 2);
+    EXPECT_FALSE(IsOpen("Canvas_Rest"));
 }
 
 using Ending = ScriptedAdvertisements::Ending;

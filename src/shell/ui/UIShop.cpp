@@ -13,8 +13,11 @@ using Define::eShopType;
 
 namespace {
 
-bool RemovesAds(const RefShopProduct& product) {
-    return ShopManager::RemovesAds(eShopItemType(product.Item1Type));
+/// Any one way of removing the advertisements stands for all the others.
+bool IsOwned(const RefShopProduct& product) {
+    const ShopManager& shop = ShopManager::Instance();
+    return shop.IsBoughtNonConsumableProduct(product.MarketID) ||
+           (shop.IsRemoveAd() && ShopManager::RemovesAds(eShopItemType(product.Item1Type)));
 }
 
 }  // namespace
@@ -37,6 +40,7 @@ void UIShop::OnFirstFrame() {
 
 void UIShop::OnEnable() {
     ShopManager::Instance().OnPurchaseSuccess.Add(this, &UIShop::OnPurchaseSuccess);
+    HideOwnedCards();  // the star pass and the promotion sell them too
 }
 
 void UIShop::OnDisable() {
@@ -51,8 +55,7 @@ void UIShop::LoadShop() {
         if (category->ShopType != int(eShopType::PACKAGE)) continue;
         for (const RefShopProduct* product : shop.ListShopPackageProduct()) {
             if (cards >= category->ProductCnt) break;
-            if (shop.IsBoughtNonConsumableProduct(product->MarketID) || (shop.IsRemoveAd() && RemovesAds(*product)))
-                continue;
+            if (IsOwned(*product)) continue;
             LoadPackage(*product);
             ++cards;
         }
@@ -77,10 +80,13 @@ void UIShop::OnPurchaseSuccess(const std::string& marketId) {
     const auto bought = std::ranges::find(m_listPackage, marketId, &UIShopPackage::MarketID);
     if (bought == m_listPackage.end()) return;
     Show(*bought, false);
-    if (RemovesAds(*(*bought)->ShopProduct())) {
-        for (const UIShopPackage* card : m_listPackage) {
-            if (RemovesAds(*card->ShopProduct())) Show(card, false);
-        }
+    HideOwnedCards();
+}
+
+void UIShop::HideOwnedCards() {
+    if (m_listPackage.empty()) return;
+    for (const UIShopPackage* card : m_listPackage) {
+        if (IsOwned(*card->ShopProduct())) Show(card, false);
     }
     longScrollView->Rearrange();
 }

@@ -32,6 +32,7 @@ private:
     void LoadPackage(const Game::RefShopProduct& product);
     void LoadGem(const std::vector<const Game::RefShopProduct*>& products);
     void OnPurchaseSuccess(const std::string& marketId);
+    void HideOwnedCards();
 
     std::vector<Engine::Ref<UIShopPackage>> m_listPackage;  ///< those that have been shown
 };
