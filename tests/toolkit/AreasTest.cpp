@@ -175,6 +175,17 @@ TEST_F(Areas, AnUnlockerTakesFromTheCounterWhatTheStackLacksAndCanAskAgain) {
     EXPECT_EQ(unlocker._resourceCountText->Text(), "7");
 }
 
+TEST_F(Areas, TwoUnlockersShareWhatOneCounterHolds) {
+    const Unlocker& first = MakeUnlocker(m_coin, 100);
+    const Unlocker& second = MakeUnlocker(m_coin, 100);
+    m_coin->Variable->SetRuntimeValue(120);
+    Enter();
+    RunFor(3);
+    EXPECT_EQ(m_coin->Variable->RuntimeValue(), 0);
+    EXPECT_EQ(std::stoi(first._resourceCountText->Text()) + std::stoi(second._resourceCountText->Text()), 80);
+    EXPECT_EQ(m_unlocks, 0);
+}
+
 TEST_F(Areas, APriceOfNothingIsPaidAtOnce) {
     Unlocker& once = MakeUnlocker(m_coin, 0);
     MakeUnlocker(m_coin, 0)._workMultipleTimes = true;

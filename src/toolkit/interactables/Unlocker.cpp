@@ -62,7 +62,9 @@ Routine Unlocker::CheckInventory(Ref<Storage::Inventory> visitor) {
 }
 
 void Unlocker::SpendMoney(int x) {
-    const int step = std::min(x, _requiredResourceAmount) - _collectedResource;
+    // Something else may have spent from the counter since the payment began.
+    const int owned = _requiredResource->Variable->RuntimeValue();
+    const int step = std::min(std::min(x, _requiredResourceAmount) - _collectedResource, owned);
     if (step <= 0 || !_inventory) return;
     TakeFromVisitor(step);
     _collectedResource += step;
