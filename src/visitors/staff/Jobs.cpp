@@ -57,17 +57,27 @@ void MovingFoodTask::Plan(Game::AiActor& actor) {
     const bool isMeat = m_foodType == eFoodType::MEAT;
     // With more than fits he would wait at the full depot for a feeder run that he may be the only one to make.
     const int amount = std::min(load.MaxInventory(), m_toInventory->EmptyCount());
+    if (amount <= 0) return;
 
     Enqueue<MoveToTask>(m_fromInventory->Position());
     Enqueue<PickUpTask>(*m_fromInventory, load, amount,
                         HandOverSeconds(isMeat ? "MeatWindmilltoWorker" : "PlantWindmilltoWorker"));
     Enqueue<MoveToTask>(m_toInventory->Position());
-    Enqueue<GiveToTask>(load, *m_toInventory, HandOverSeconds(isMeat ? "MeatWorkertoDepot" : "PlantWorkertoDepot"));
+    m_delivery =
+        Enqueue<GiveToTask>(load, *m_toInventory, HandOverSeconds(isMeat ? "MeatWorkertoDepot" : "PlantWorkertoDepot"));
 }
 
 bool MovingFoodTask::IsHopeless() const {
     return IsGone(m_fromInventory) || IsGone(m_toInventory) ||
-           (m_fromInventory->IsEmpty() && m_aiActor->Inventory()->IsEmpty());
+           (m_fromInventory->IsEmpty() && m_aiActor->Inventory()->IsEmpty()) || IsBlocked();
+}
+
+bool MovingFoodTask::IsBlocked() const {
+    if (!m_delivery || !m_delivery->IsInProgress() || !m_toInventory->IsFull()) return false;
+    return std::ranges::any_of(TaskManager::Instance().WaitingTasks(), [this](const auto& task) {
+        const auto* feeding = dynamic_cast<const FeederTask*>(task.get());
+        return feeding && feeding->GetPen() == GetPen();
+    });
 }
 
 CleanTask::CleanTask(WastePickUpTriggerArea& area, Pen* pen, std::string_view pickUpTimeKey)

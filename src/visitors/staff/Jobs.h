@@ -38,8 +38,11 @@ public:
 private:
     void Plan(Game::AiActor& actor) override;
     bool IsHopeless() const override;
+    /// The keeper has filled the depot meanwhile, and no other worker is free to make room by working the feeder.
+    bool IsBlocked() const;
 
     Engine::Ref<Inventory> m_fromInventory, m_toInventory;
+    Engine::Ref<Task> m_delivery;
     Define::eFoodType m_foodType;
 };
 
