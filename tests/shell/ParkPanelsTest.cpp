@@ -1,9 +1,11 @@
+#include "engine/storage/Preferences.h"
 #include "foundation/data/CReferenceManager.h"
 #include "park/economy/StarPassManager.h"
 #include "shell/services/ShopManager.h"
 #include "shell/ui/PanelPopupManager.h"
 #include "shell/ui/UIBoost.h"
 #include "shell/ui/UICageUpgrade.h"
+#include "shell/ui/UIEvent.h"
 #include "shell/ui/UIIngame.h"
 #include "shell/ui/UIMarketing.h"
 #include "shell/ui/UIMarketingSlot.h"
@@ -16,6 +18,7 @@
 #include "shell/ui/UIWorkerSlot.h"
 #include "shell/ui/UIZooKeeper.h"
 #include "support/ParkTest.h"
+#include "visitors/events/EventManager.h"
 #include "visitors/events/GuideManager.h"
 #include "visitors/staff/WorkerManager.h"
 
@@ -338,6 +341,29 @@ TEST_F(ParkPanels, AShortPremiumTrackEndsInEmptyCells) {
     EXPECT_FALSE(empty.imgIcon->IsLive() || empty.objLock->IsActive());
     EXPECT_EQ(empty.textQuantity->Text(), "");
     EXPECT_TRUE(TapOn(Rung(pass, 2).freeItem->btnConfirm));
+}
+
+// Events and stages
+
+TEST_F(ParkPanels, AnEventIsAcceptedAndItsShownRewardIsDoubledOnce) {
+    using Phase = EventManager::Phase;
+    EventManager& events = EventManager::Instance();
+    ASSERT_TRUE(RunUntil([&] { return events.CurrentPhase() == Phase::Offered; }, 600));
+    ASSERT_TRUE(TapOn(Open<UIEvent>("Canvas_Event").btnAccept));
+    ASSERT_EQ(events.CurrentPhase(), Phase::Accepted);
+
+    constexpr int kPaysDiamonds = 102;
+    Restart();
+    Preferences::SetInt("Event_ID_1", 101);
+    Preferences::SetInt("Event_ConditionID_1", kPaysDiamonds);
+    Preferences::SetInt("Event_ClearCount_1", 99);
+    Resume();
+    SetWallet(0, 0);
+    ASSERT_TRUE(TapOn(Panel<UIIngame>("Canvas_Ingame").m_btnEvent));
+    const auto& panel = Panel<UIEvent>("Canvas_Event");
+    ASSERT_TRUE(TapOn(panel.btnRewardAD));
+    EXPECT_FALSE(TapOn(panel.btnRewardConfirm));
+    EXPECT_EQ(Wallet().second, 2 * std::stoi(panel.txtDoneReward->Text()));
 }
 
 TEST_F(ParkPanels, TheNextParkAndAnIslandOfTheMapAreLoaded) {

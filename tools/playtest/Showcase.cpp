@@ -40,7 +40,7 @@ constexpr float kPopInTime = 0.5f;
 void SaveProgress() {
     SaveManager& saves = SaveManager::Instance();
     saves.SaveMoney(kStage, 840);
-    saves.SaveDiamond(16);
+    saves.SaveDiamond(8);
     saves.SavePlayerInfo(kStage,
                          {.speedLevel = 3, .capacityLevel = 7, .bonusLevel = Define::PlayerInfo::MAX_SKILL_LEVEL});
     saves.SaveMarketing(kStage, {{1, 2}, {2, 1}});
