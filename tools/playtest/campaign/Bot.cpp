@@ -171,6 +171,8 @@ bool Bot::WalkTo(Vec3 goal, const std::function<bool()>& isPointless) {
     for (const double end = m_hand.Now() + kLongestWalk; m_hand.Now() < end && !hasArrived();) {
         if (IsInterrupted() || (isPointless && isPointless())) break;
         m_hand.Steer(Heading(goal));
+        // Even a banner that covers nothing, like the fever's, takes the stick until the next press.
+        if (GameManager::Instance().IsPlayerStopped()) m_hand.LetGo();
     }
     const bool isThere = hasArrived();
     m_hand.LetGo();
