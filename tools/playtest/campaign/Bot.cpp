@@ -89,7 +89,7 @@ std::optional<Offer> ChooseOffer(std::optional<std::int64_t> zonePrice) {
 
 }  // namespace
 
-void Bot::Play() {
+void Bot::Play(double quittingTime) {
     if (ClearTheView()) return;
 
     const UnlockZone* zone = UnlockZoneManager::Instance().GetActiveUnlockZone();
@@ -104,7 +104,7 @@ void Bot::Play() {
         if (!(hasReward ? ClaimStarReward() : Buy(*offer))) m_nextPanelVisit = m_hand.Now() + kPanelRetryTime;
     } else if (zone && !offer && canPay) {
         Buy(*zone);
-    } else if (const std::optional<Chore> chore = ChooseChore(zonePrice.value_or(price))) {
+    } else if (const std::optional<Chore> chore = ChooseChore(zonePrice.value_or(price), quittingTime - m_hand.Now())) {
         Do(*chore);
     }
     m_hand.Wait(kGlance);

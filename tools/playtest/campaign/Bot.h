@@ -15,8 +15,8 @@ class Bot {
 public:
     explicit Bot(Hand& hand) : m_hand(hand) {}
 
-    /// A turn toward clearing the stage, from the consent pop-up on.
-    void Play();
+    /// A turn toward clearing the stage, from the consent pop-up on. `quittingTime` is by the hand's clock.
+    void Play(double quittingTime);
     /// A turn toward leaving a cleared stage for `stage`.
     void Travel(int stage);
 

@@ -12,7 +12,7 @@ struct Options {
     std::uint64_t seed = 1;
     int stages = Content::kStageCount;
     std::filesystem::path saveDir;
-    float restartEvery = 0;  ///< seconds; 0 for never
+    double restartEvery = std::numeric_limits<double>::infinity();  ///< seconds
     bool logsPurchases = false;
 };
 
@@ -31,8 +31,9 @@ public:
     explicit Campaign(const Options& options) : m_options(options), m_session(options.seed, options.saveDir) {}
 
     void Run() {
+        BeginSitting();
         m_session.Launch();
-        Reach("a stage", IsInStage, [this] { m_bot.Play(); });
+        Reach("a stage", IsInStage, [this] { m_bot.Play(m_quittingTime); });
         PlayStage();
         while (CurrentStage() < m_options.stages) {
             TravelTo(CurrentStage() + 1);
@@ -50,18 +51,21 @@ private:
     /// Breaks off the bot's turn, wherever it is.
     struct TimeToRestart {};
 
+    void BeginSitting() { m_quittingTime = m_hand.Now() + m_options.restartEvery; }
+
     void RunFrame() {
         m_session.Step();
         if (m_referee) m_referee->AfterFrame();
-        if (m_options.restartEvery > 0 && m_hand.Now() - m_launchTime >= m_options.restartEvery) throw TimeToRestart{};
+        if (m_hand.Now() >= m_quittingTime) throw TimeToRestart{};
     }
 
     void Take(const std::function<void()>& turn) {
         try {
             turn();
         } catch (TimeToRestart) {
+            BeginSitting();
+            m_hand.LetGo();
             m_session.Restart();
-            m_launchTime = m_hand.Now();
         }
     }
 
@@ -80,7 +84,7 @@ private:
 
     void PlayStage() {
         m_referee.emplace(m_session, m_options.logsPurchases);
-        while (!IsStageClear() && !m_referee->HasGivenUp()) Take([this] { m_bot.Play(); });
+        while (!IsStageClear() && !m_referee->HasGivenUp()) Take([this] { m_bot.Play(m_quittingTime); });
 
         fmt::print("{}\n", m_referee->Report(IsStageClear()));
         std::fflush(stdout);
@@ -94,7 +98,7 @@ private:
     Hand m_hand{[this] { RunFrame(); }};
     Bot m_bot{m_hand};
     std::optional<Referee> m_referee;  ///< while a stage is being played
-    double m_launchTime = 0;           ///< by the hand's clock
+    double m_quittingTime = 0;         ///< by the hand's clock
     bool m_isClean = true;
 };
 
@@ -109,7 +113,7 @@ void AddCampaign(CLI::App& app) {
     command.add_option("--save-dir", options->saveDir, "Keep the saves here, and go on from them")->type_name("DIR");
     command.add_option("--restart-every", options->restartEvery, "Quit and launch again this often")
         ->type_name("SECONDS")
-        ->check(CLI::PositiveNumber);
+        ->check(CLI::Range(1.0, 1e9));
     command.add_flag("--log-purchases", options->logsPurchases, "Print a line for each purchase");
     command.callback([options] { Campaign(*options).Run(); });
 }

@@ -29,6 +29,9 @@ constexpr float kCollectWholePrice = 12;
 /// Added to every distance, so that a trifle underfoot does not always win. Units.
 constexpr float kCostOfStopping = 12;
 
+/// Seconds before quitting from which only money counts: what lies on the piles is not saved.
+constexpr double kLastRound = 45;
+
 /// 1 for an empty store, and 0 for a full one.
 float Want(const Inventory& store) {
     return float(store.EmptyCount()) / float(store.MaxInventory());
@@ -37,14 +40,37 @@ float Want(const Inventory& store) {
 /// Weighs every chore that the park offers just now, and keeps the best.
 class Survey {
 public:
-    explicit Survey(std::int64_t price) {
+    void LookAtPens() {
         for (const Pen* pen : FindAll<Pen>()) {
             LookAtFeeder(*pen);
             LookAtFoodStore(*pen);
             if (m_load.IsEmpty() || IsWaste(m_load.GetItemType())) LookAtDirt(*pen);
         }
         if (!m_load.IsEmpty()) LookAtTrashCans();
-        LookAtMoney(price);
+    }
+
+    void LookAtMoney(std::int64_t price) {
+        const std::vector<MoneyInventory*> piles = FindAll<MoneyInventory>();
+        for (const MoneyInventory* pile : piles) {
+            if (pile->IsEmpty()) continue;
+            // A pen's piles lie in a row, and one trip serves them all.
+            std::int64_t inRow = 0;
+            for (const MoneyInventory* other : piles) {
+                if (other->GetObject().Parent() == pile->GetObject().Parent()) inRow += other->GetMoney();
+            }
+            const float share = Clamp01(float(inRow) / float(std::max<std::int64_t>(price, 1)));
+            Consider(*pile, kCollectWholePrice * share, [pile] { return pile->IsEmpty(); });
+        }
+    }
+
+    /// To be there when they fall.
+    void LookAtTipsToCome() {
+        for (const Pen* pen : FindAll<Pen>()) {
+            const auto seated =
+                std::ranges::count_if(pen->Stands(), [](const Pen::Stand& stand) { return bool(stand.occupant); });
+            const auto guests = seated + std::ssize(pen->Queue()) + std::ssize(pen->GuestsInTransit());
+            Consider(*pen->standMoneyInventories.front(), float(guests * pen->GetCost()), [] { return false; });
+        }
     }
 
     const std::optional<Chore>& Best() const { return m_best; }
@@ -104,20 +130,6 @@ private:
         }
     }
 
-    void LookAtMoney(std::int64_t price) {
-        const std::vector<MoneyInventory*> piles = FindAll<MoneyInventory>();
-        for (const MoneyInventory* pile : piles) {
-            if (pile->IsEmpty()) continue;
-            // A pen's piles lie in a row, and one trip serves them all.
-            std::int64_t inRow = 0;
-            for (const MoneyInventory* other : piles) {
-                if (other->GetObject().Parent() == pile->GetObject().Parent()) inRow += other->GetMoney();
-            }
-            const float share = Clamp01(float(inRow) / float(std::max<std::int64_t>(price, 1)));
-            Consider(*pile, kCollectWholePrice * share, [pile] { return pile->IsEmpty(); });
-        }
-    }
-
     const PlayerController& m_keeper = *GameManager::Instance().PlayerController();
     const Inventory& m_load = *m_keeper.m_inventory;
     const std::vector<Spawner*> m_depots = FindAll<Spawner>();
@@ -127,8 +139,17 @@ private:
 
 }  // namespace
 
-std::optional<Chore> ChooseChore(std::int64_t price) {
-    return Survey(price).Best();
+std::optional<Chore> ChooseChore(std::int64_t price, double secondsLeft) {
+    Survey survey;
+    if (secondsLeft > kLastRound) {
+        survey.LookAtMoney(price);
+        survey.LookAtPens();
+        return survey.Best();
+    }
+    survey.LookAtMoney(1);
+    if (!survey.Best()) survey.LookAtTipsToCome();
+    if (!survey.Best()) survey.LookAtPens();
+    return survey.Best();
 }
 
 }  // namespace Playtest

@@ -13,7 +13,8 @@ struct Chore {
     std::function<bool()> isDone;  ///< or no longer possible; not asked once the pad is hidden
 };
 
-/// What is most worth the walk for a keeper who saves up for `price`; none when the park needs nothing.
-std::optional<Chore> ChooseChore(std::int64_t price);
+/// What is most worth the walk for a player who saves up for `price`, and will quit in `secondsLeft`. None when
+/// the park needs nothing.
+std::optional<Chore> ChooseChore(std::int64_t price, double secondsLeft);
 
 }  // namespace Playtest
