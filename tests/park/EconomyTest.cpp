@@ -3,6 +3,8 @@
 #include "engine/storage/Preferences.h"
 #include "foundation/data/CReferenceManager.h"
 #include "park/economy/StarPassManager.h"
+#include "park/items/Inventory.h"
+#include "park/items/Item.h"
 #include "shell/services/ShopManager.h"
 #include "support/ParkTest.h"
 
@@ -40,6 +42,40 @@ TEST_F(Economy, TheWalletNeitherWrapsNorPaysOut) {
     EXPECT_EQ(game.Diamond(), kMostInt);
 }
 
+TEST_F(Economy, ALevelBoughtDuringABoostKeepsTheBoostAndUpdatesTheFullSign) {
+    using Define::eBoostType;
+    using Define::ePlayerSkill;
+    Play();
+    GameManager& game = GameManager::Instance();
+    Inventory& load = *Keeper().m_inventory;
+    const auto start = [&](eBoostType kind) {
+        const RefTriggerBuffList* row = CReferenceManager::Instance()
+                                            .GetRefTriggerBuffList()
+                                            .Where([&](const auto& each) { return each.TriggerBuffType == int(kind); })
+                                            .at(0);
+        game.AddDiamond(10'000);
+        game.AddMoney(1'000'000);
+        game.ActiveBoost(*row, {});
+        return row;
+    };
+    const RefTriggerBuffList *speed = start(eBoostType::SPEED), *pickUp = start(eBoostType::PICKUP);
+    while (!load.IsFull()) load.AddNonThrow(game.PlantObject());
+    EXPECT_TRUE(Keeper().m_maxIcon->IsActive());
+
+    game.PlayerSpeedLevelUp(Define::eCurrencyType::AD);
+    game.PlayerPickupLevelUp(Define::eCurrencyType::AD);
+    const float walk = float(Keeper().GetValueByLevel(1, ePlayerSkill::SPEED)) / 1000;
+    const int capacity = Keeper().GetValueByLevel(1, ePlayerSkill::CAPACITY);
+    EXPECT_FLOAT_EQ(Keeper().MoveSpeed(), walk * float(speed->BuffValue) / 10000);
+    EXPECT_EQ(load.MaxInventory(), capacity + pickUp->BuffValue);
+    EXPECT_FALSE(Keeper().m_maxIcon->IsActive());
+
+    RunFor(float(std::max(speed->BuffRemainTime, pickUp->BuffRemainTime) + 1));
+    EXPECT_FLOAT_EQ(Keeper().MoveSpeed(), walk);
+    EXPECT_EQ(load.MaxInventory(), capacity);
+    EXPECT_TRUE(Keeper().m_maxIcon->IsActive());
+}
+
 TEST_F(Economy, TheLastZoneCanRaiseTheTopLevelAndClearTheStageWithoutATour) {
     const CReferenceManager& tables = CReferenceManager::Instance();
     const RefStarPass* top = tables.GetRefStarPass(1, eStarPassType::FREE, 15);
@@ -59,7 +95,8 @@ TEST_F(Economy, APassPaysAStagesDiamondsOnceAndAResetSticks) {
     SaveManager::Instance().SaveStarPass(1, StarPassInfo{.level = 6});
     Play();
     for (const auto& [id, product] : CReferenceManager::Instance().GetRefShopProduct()) {
-        if (product.Item1Type == int(Define::eShopItemType::STARPASS_PREMIUM)) m_services.store->Remember(product.MarketID);
+        if (product.Item1Type == int(Define::eShopItemType::STARPASS_PREMIUM))
+            m_services.store->Remember(product.MarketID);
     }
     const auto claimAfterRestart = [this] {
         Restart();

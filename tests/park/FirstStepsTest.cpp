@@ -64,6 +64,22 @@ TEST_F(FirstSteps, TheDocksMoneyLeadsToAFedAnimalAndATip) {
     EXPECT_TRUE(piles.back()->IsEmpty());
 }
 
+TEST_F(FirstSteps, ADropGoesOnAfterTheKeeperHasLeftAFullDepot) {
+    SaveZonesBought(4);
+    Play();
+    Inventory& depot = *PenOn(1)->m_feedingDepositoryTriggerArea->Inventory();
+    depot.SetMaxInventory(1);
+    FetchPlants();
+    const int carried = Load().Count();
+    WalkTo(depot.Position());
+    RunFor(1);
+    WalkTo(depot.Position() - kForward * 5.0f);
+    EXPECT_EQ(Load().Count(), carried - 1);
+
+    depot.SetMaxInventory(carried);
+    EXPECT_TRUE(RunUntil([&] { return depot.Count() == carried; }, 3));
+}
+
 TEST_F(FirstSteps, PoopIsNotMixedWithFoodAndBinningItEndsTheLesson) {
     SaveZonesBought(4);
     Play();

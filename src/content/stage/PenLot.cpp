@@ -104,7 +104,8 @@ private:
         const float half = Half(), depth = m_size.depth;
         Object& model = m_root.AddChild(isPremium ? "Premium" : "Normal");
         PopIn(model, 0.85f);
-        AddSliced(model, Themed("pen_floor") + form, {0, depth / 2}, {m_size.width + 0.6f, depth + 0.6f}, Order::kFloor);
+        AddSliced(model, Themed("pen_floor") + form, {0, depth / 2}, {m_size.width + 0.6f, depth + 0.6f},
+                  Order::kFloor);
 
         const std::string fence = fmt::format("park/fence_{}{}_", m_size.name, form);
         const auto addRun = [&](const char* piece, Vec2 place, Vec2 size) {
@@ -140,7 +141,8 @@ private:
         for (int i = 0; i < int(half); ++i) {
             // Steps that are no simple fractions spread the tufts evenly, and in no pattern.
             const Vec2 share = glm::fract(Vec2(0.755f, 0.57f) * float(i + m_plan.number));
-            add("tuft", 3, i, {Lerp(1.2f - half, half - 1.2f, share.x), Lerp(1.8f, depth - 1.2f, share.y)}, Order::kOnFloor);
+            add("tuft", 3, i, {Lerp(1.2f - half, half - 1.2f, share.x), Lerp(1.8f, depth - 1.2f, share.y)},
+                Order::kOnFloor);
         }
         if (m_row.CageSize == int(Define::ePenSize::Samll)) return;
 
@@ -173,13 +175,13 @@ private:
     }
 
     void AddFood() {
-        Object& depotPad = AddPad(m_root, "FeedDepot", kDepotPad, {3.8f, 2.8f}, EatsMeat() ? "items/meat" : "items/plant");
+        Object& depotPad =
+            AddPad(m_root, "FeedDepot", kDepotPad, {3.8f, 2.8f}, EatsMeat() ? "items/meat" : "items/plant");
         auto& depot = depotPad.AddComponent<Inventory>();
         AddFoodStore(depotPad, "park/food_crate", {0, 1.7f}, 1, depot);
         auto& drop = depotPad.AddComponent<DropTriggerArea>();
         drop.m_inventory = depot;
         drop.m_dropTimer = AddTimer(depotPad);
-        drop.m_isDiscardUntilEmpty = false;
         m_pen.m_feedingDepositoryTriggerArea = drop;
         depotPad.AddComponent<MovingFoodTaskGenerator>().m_inventory = depot;
 
@@ -343,13 +345,15 @@ PenLot BuildPenLot(Object& parent, const PenPlan& plan) {
 
     const Size& first = kSizes.front();
     lot.goEmpty = root.AddChild("Empty");
-    SpriteRenderer& ground = AddSliced(*lot.goEmpty, "park/lot", {0, first.depth / 2}, {first.width, first.depth}, Order::kFloor);
+    SpriteRenderer& ground =
+        AddSliced(*lot.goEmpty, "park/lot", {0, first.depth / 2}, {first.width, first.depth}, Order::kFloor);
     AddPicture(*lot.goEmpty, "park/lot_sign", {0, first.depth / 2 - 1});
 
     for (int size = 1; size <= std::ssize(kSizes); ++size) {
         const RefCage* row = CReferenceManager::Instance().GetRefCage(plan.stage, plan.number, size);
         if (!row) {
-            throw FatalError(fmt::format("RefCage has no row for size {} of pen {} in stage {}", size, plan.number, plan.stage));
+            throw FatalError(
+                fmt::format("RefCage has no row for size {} of pen {} in stage {}", size, plan.number, plan.stage));
         }
         lot.listPen.emplace_back(PenBuilder(root, plan, *row, kSizes[size - 1]).Build());
     }
@@ -360,7 +364,10 @@ PenLot BuildPenLot(Object& parent, const PenPlan& plan) {
     const auto pad = [&](Vec2 place) { return plan.anchor + OnGround(place); };
     return {lot,
             {{&root}, "dinos/" + plan.species, pad(kFirstPad), pad(kGrowthPad), &ground},
-            {{medium.m_3dUi_ZooKeeper, large.m_3dUi_ZooKeeper}, "UI/Icon/zookeeper", pad(kZooKeeperPad), pad(kZooKeeperPad)}};
+            {{medium.m_3dUi_ZooKeeper, large.m_3dUi_ZooKeeper},
+             "UI/Icon/zookeeper",
+             pad(kZooKeeperPad),
+             pad(kZooKeeperPad)}};
 }
 
 }  // namespace Content

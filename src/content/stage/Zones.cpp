@@ -44,8 +44,10 @@ void AddPriceTag(Object& pad, std::string_view picture, bool isGrowth) {
     Ui::Image& icon = AddLayerImage(layer, picture, {0, 18}, {96, 66});
     if (isGrowth) AddLayerImage(layer, "UI/Icon/arrow_up", {43, 36}, {36, 36});
     AddLayerImage(layer, "UI/Icon/coin", {-41, -35}, {32, 32});
-    auto& price =
-        Ui::Element::Create(layer, "Price").Place(Ui::Anchor::kCenter, {17, -35}, {84, 40}).GetObject().AddComponent<Ui::Label>();
+    auto& price = Ui::Element::Create(layer, "Price")
+                      .Place(Ui::Anchor::kCenter, {17, -35}, {84, 40})
+                      .GetObject()
+                      .AddComponent<Ui::Label>();
     price.m_style = {.size = 28, .outlineWidth = 3, .wrap = false};
 
     auto& widget = layer.AddComponent<Canvas_UnlockMoney>();
@@ -84,7 +86,6 @@ void ZoneChain::AddStartMoney(Vec3 place) {
     StackOn(pile, AddGroup(object, "Coins", {0, -0.5f}, 1), 3, 1.05f);
     pile.m_unlockZone = zone;
     m_manager.m_moneyDropInventory = pile;
-    m_manager.m_startGateMoneyItemCount = 17;
 
     auto& area = object.AddComponent<DockMoneyPickUpTriggerArea>();
     area.m_inventory = pile;

@@ -250,11 +250,15 @@ bool GameManager::TrySpendCurrency(eCurrencyType currencyType, int useDia, int u
 // The keeper's levels
 
 void GameManager::PlayerSpeedLevelUp(eCurrencyType currencyType) {
-    if (BuyLevel(ePlayerSkill::SPEED, m_playerInfo.speedLevel, currencyType)) m_playerController->RestoreSpeed();
+    if (!BuyLevel(ePlayerSkill::SPEED, m_playerInfo.speedLevel, currencyType)) return;
+    m_playerController->RestoreSpeed();
+    BoostManager::Instance().Reapply(Define::eBoostType::SPEED);
 }
 
 void GameManager::PlayerPickupLevelUp(eCurrencyType currencyType) {
-    if (BuyLevel(ePlayerSkill::CAPACITY, m_playerInfo.capacityLevel, currencyType)) m_playerController->RestorePickUp();
+    if (!BuyLevel(ePlayerSkill::CAPACITY, m_playerInfo.capacityLevel, currencyType)) return;
+    m_playerController->RestorePickUp();
+    BoostManager::Instance().Reapply(Define::eBoostType::PICKUP);
 }
 
 void GameManager::PlayerRevenueLevelUp(eCurrencyType currencyType) {

@@ -62,7 +62,7 @@ void PlayerController::CalcMoveSpeed(int level) {
 }
 
 void PlayerController::CalcInventory(int level) {
-    if (const int value = GetValueByLevel(level, ePlayerSkill::CAPACITY)) m_inventory->SetMaxInventory(value);
+    if (const int value = GetValueByLevel(level, ePlayerSkill::CAPACITY)) SetCapacity(value);
 }
 
 void PlayerController::RestoreSpeed() {
@@ -75,7 +75,12 @@ void PlayerController::RestorePickUp() {
 
 void PlayerController::ApplyBoostPickUp(int boostValue) {
     const int level = GameManager::Instance().PlayerInfo().capacityLevel;
-    m_inventory->SetMaxInventory(boostValue + GetValueByLevel(level, ePlayerSkill::CAPACITY));
+    SetCapacity(boostValue + GetValueByLevel(level, ePlayerSkill::CAPACITY));
+}
+
+void PlayerController::SetCapacity(int items) {
+    m_inventory->SetMaxInventory(items);
+    if (m_maxIcon) m_maxIcon->SetActive(m_inventory->IsFull());
 }
 
 void PlayerController::SetEnabled(bool enabled) {

@@ -91,6 +91,7 @@ private:
     void OnPointerUp();
     void OnDeleteStageInfo(const EventDeleteStageInfo& wipe);
 
+    void SetCapacity(int items);
     void SavePosition() const;
     void RestorePosition();
     void UpdateHelpArrow();

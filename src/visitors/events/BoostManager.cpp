@@ -160,6 +160,10 @@ void BoostManager::LoadBoost() {
     CheckActiveBoost();
 }
 
+void BoostManager::Reapply(eBoostType boostType) {
+    if (HasEntry(m_activeBoostInfoList, boostType)) Restore(EntryOf(m_activeBoostInfoList, boostType));
+}
+
 bool BoostManager::Restore(const BoostInfo& entry) {
     const Row* row = CReferenceManager::Instance().FindRefTriggerBuffList(entry.boostRefId);
     if (!row || KindOf(*row) != entry.boostType) return false;

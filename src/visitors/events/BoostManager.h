@@ -58,6 +58,8 @@ public:
     /// Announces the running list.
     void CheckActiveBoost() const { onChangedActiveBoostInfoList.Raise(m_activeBoostInfoList); }
     void LoadBoost();
+    /// Puts a running boost back on top of a value that has just been set anew.
+    void Reapply(Define::eBoostType boostType);
     const std::vector<BoostInfo>& ActiveBoostInfoList() const { return m_activeBoostInfoList; }
 
     void AddTriggerOperationPoint(TriggerOperationPoint& point);
