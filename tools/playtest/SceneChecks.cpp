@@ -1,9 +1,12 @@
+#include <map>
+
 #include "content/stage/StageLayout.h"
 #include "engine/localization/Localization.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Scenes.h"
+#include "engine/storage/Record.h"
 #include "engine/ui/Interface.h"
 #include "engine/ui/Label.h"
 #include "foundation/core/Util.h"
@@ -92,14 +95,56 @@ std::vector<const Object*> GuestsPlaces() {
     return places;
 }
 
-void CheckLabels(std::string_view panel, Findings& findings) {
+/// Terms that take turns in one label.
+using TermSet = std::set<std::string>;
+
+/// One set for each column of terms in the tables, and one of the loading screen's messages.
+std::vector<TermSet> ListTermSets() {
+    std::vector<TermSet> sets;
+    CReferenceManager::Instance().ForEachTable([&](std::string_view, const auto& table) {
+        std::map<std::string, TermSet> columns;
+        for (const auto& [id, entry] : table) {
+            const Json json = Record::ToJson(entry);
+            for (const Json& row : json.IsArray() ? json.AsArray() : Json::Array{json}) {
+                for (const auto& [member, value] : row.AsObject()) {
+                    if (member.ends_with("LocalKey")) columns[member].insert(value.AsText());
+                }
+            }
+        }
+        for (auto& [member, terms] : columns) sets.push_back(std::move(terms));
+    });
+    TermSet& messages = sets.emplace_back();
+    for (std::string term; Localization::HasTerm(term = fmt::format("LoadingMessage_{}", messages.size() + 1));) {
+        messages.insert(term);
+    }
+    return sets;
+}
+
+/// Measures each label on the screen in every language: as it stands, and with every term that may take its place.
+void CheckLabels(std::string_view place, Findings& findings) {
+    const std::vector<TermSet> sets = ListTermSets();
+    std::map<const Ui::Label*, TermSet> standIns;
+    for (const Ui::Label* label : FindAll<Ui::Label>()) {
+        const auto isShown = [&](const std::string& term) { return Localization::Translate(term) == label->Text(); };
+        const auto set =
+            std::ranges::find_if(sets, [&](const TermSet& terms) { return std::ranges::any_of(terms, isShown); });
+        if (!label->Text().empty()) standIns[label] = set == sets.end() ? TermSet() : *set;
+    }
+
     for (const Localization::Language& language : Localization::Languages()) {
         Localization::SetLanguage(language.name);
         GetSystem<Ui::Interface>().Settle();
-        for (const Ui::Label* label : FindAll<Ui::Label>()) {
-            if (label->Text().empty() || (label->Block()->Fits() && label->Block()->MissingGlyphs() == 0)) continue;
+        const auto check = [&](const TextBlock& block, const std::string& term, const std::string& text) {
+            if (block.Fits() && block.MissingGlyphs() == 0) return;
             findings.Add(fmt::format("languages/{}.json", language.name),
-                         "{}: \"{}\" does not fit, or lacks a glyph, in {}", label->Term(), label->Text(), panel);
+                         "{}: \"{}\" does not fit, or lacks a glyph, in {}", term, text, place);
+        };
+        for (const auto& [label, terms] : standIns) {
+            check(*label->Block(), label->Term(), label->Text());
+            for (const std::string& term : terms) {
+                const std::string text = Localization::Translate(term);
+                check(TextBlock(text, label->m_style, label->GetElement().Size(), language), term, text);
+            }
         }
     }
     Localization::SetLanguage(Localization::Languages().front().name);
@@ -154,6 +199,17 @@ void CheckStage(int stage, Findings& findings) {
 }
 
 void CheckInterface(Findings& findings) {
+    {
+        Session newcomer;
+        newcomer.Launch();
+        newcomer.RunFor(2);
+        CheckLabels("the consent pop-up", findings);
+    }
+    {
+        Session beginner;
+        beginner.LaunchInto(1, 0);
+        CheckLabels("the guide line", findings);
+    }
     Session session;
     ShowEachPanel(session, [&](std::string_view panel) { CheckLabels(panel, findings); });
     CheckSounds(findings);
