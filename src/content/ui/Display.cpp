@@ -91,8 +91,8 @@ void AddTopBar(Object& area, UIIngame& display) {
 void AddMessages(Object& area, UIIngame& display) {
     Ui::Layout& column = AddSideColumn(area, Top(0, 108, 480, 160), Ui::Anchor::kTop, 14);
 
-    display.m_feverSlider = AddBar(column, Sized(300, 32), Color::Hex(0xff7a3c));
-    AddIcon(display.m_feverSlider, "UI/Icon/fever", Left(-30, 4, 56, 56));
+    display.m_feverSlider = AddBar(column, Sized(300, 32), Color::Hex(0xff6b8b));
+    AddIcon(display.m_feverSlider, "UI/Icon/heart", Left(-30, 4, 56, 56));
     display.m_feverSlider->GetObject().SetActive(false);
 
     Object& guide = AddBox(column, "Guide", Sized(480, 84));
