@@ -1,5 +1,9 @@
 #include "desktop/FrameLoop.h"
 
+#include <langinfo.h>
+
+#include <clocale>
+
 #include "desktop/InputEvents.h"
 #include "desktop/Mixer.h"
 #include "desktop/Renderer.h"
@@ -25,6 +29,11 @@ constexpr float kPaceLead = 0.995f;
 constexpr std::uint64_t kFramesBetweenWarmings = 120;
 
 void ReportLocale() {
+    // The process itself keeps the C locale, in which its files are read and written.
+    if (const locale_t numbers = newlocale(LC_NUMERIC_MASK, "", nullptr)) {
+        Platform::SetDecimalMark(nl_langinfo_l(RADIXCHAR, numbers));
+        freelocale(numbers);
+    }
     const Owned<SDL_Locale, SDL_free> locale(SDL_GetPreferredLocales());
     if (!locale || !locale->language) return;
     Platform::SetSystemLocale(locale->country ? fmt::format("{}_{}", locale->language, locale->country)

@@ -162,7 +162,7 @@ TEST(OpenStage, ListsWholePiecesOnly) {
     for (const char* text : {"", "12", "21", "3, 1", "01"}) EXPECT_FALSE(ListsStage(text, 1)) << text;
 }
 
-TEST(MoneyText, IsCutToOneDecimalAndNeverRoundedUp) {
+TEST_F(Data, MoneyTextIsCutToOneDecimalAndNeverRoundedUp) {
     const std::pair<std::int64_t, const char*> amounts[] = {{-5000, "-5000"},
                                                             {999, "999"},
                                                             {1000, "1K"},
@@ -178,6 +178,9 @@ TEST(MoneyText, IsCutToOneDecimalAndNeverRoundedUp) {
     for (const auto& [amount, text] : amounts) EXPECT_EQ(MoneyFormatter::FormatMoney(amount), text);
     EXPECT_EQ(MoneyFormatter::FormatMoney2(1000), "1.00K");
     EXPECT_EQ(MoneyFormatter::FormatMoney2(1199), "1.10K");
+
+    Engine::Platform::SetDecimalMark(",");
+    EXPECT_EQ(MoneyFormatter::FormatMoney(1100), "1,1K");
 }
 
 }  // namespace

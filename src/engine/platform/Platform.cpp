@@ -14,6 +14,7 @@ struct Device : System {
     int targetFrameRate = 60;
     bool keptAwake = false;
     std::string locale = "en";
+    std::string decimalMark = ".";
     Event<const std::string&> pagesOpened;
 };
 
@@ -55,6 +56,14 @@ const std::string& SystemLocale() {
 
 void SetSystemLocale(std::string locale) {
     GetSystem<Device>().locale = std::move(locale);
+}
+
+const std::string& DecimalMark() {
+    return GetSystem<Device>().decimalMark;
+}
+
+void SetDecimalMark(std::string mark) {
+    GetSystem<Device>().decimalMark = std::move(mark);
 }
 
 void OpenPage(std::string_view address) {

@@ -22,6 +22,9 @@ void KeepScreenAwake(bool awake);
 /// Such as "pt_BR". The platform sets it before the launch; it is "en" until then.
 const std::string& SystemLocale();
 void SetSystemLocale(std::string locale);
+/// For numbers that the player reads. The platform sets it before the launch; it is "." until then.
+const std::string& DecimalMark();
+void SetDecimalMark(std::string mark);
 
 /// Opens an http or https address, or an .html page among the assets, and nothing else.
 /// An empty address is passed over, and any other is logged.

@@ -6,6 +6,7 @@
 
 #include "foundation/core/Singleton.h"
 
+struct TwEvents {};
 struct EventBase {};
 
 /// A stage's saved progress is about to be wiped.

@@ -67,7 +67,7 @@ void CReferenceManager::LoadFromJson(const std::string& jsonFilePath, AnyTable& 
 }
 
 void CReferenceManager::Load() {
-#define LOAD_TABLE(Name, Shape) LoadFromJson(FilePath("Ref" #Name), Ref##Name##Dictionary);
+#define LOAD_TABLE(Name, Shape) Load##Name##FromJson(FilePath("Ref" #Name));
     DESIGN_TABLES(LOAD_TABLE)
 #undef LOAD_TABLE
 

@@ -46,9 +46,13 @@ public:
     CReferenceManager();
 
     /// For each table, the whole and one entry: `GetRefCage()` and `FindRefCage(id)`.
-#define TABLE_ACCESSORS(Name, Shape) \
-    const Shape<Ref##Name>& GetRef##Name() const { return Ref##Name##Dictionary; } \
-    const Shape<Ref##Name>::Value* FindRef##Name(Shape<Ref##Name>::KeyView key) const { return GetRef##Name().Find(key); }
+#define TABLE_ACCESSORS(Name, Shape)                                                    \
+    const Shape<Ref##Name>& GetRef##Name() const {                                      \
+        return Ref##Name##Dictionary;                                                   \
+    }                                                                                   \
+    const Shape<Ref##Name>::Value* FindRef##Name(Shape<Ref##Name>::KeyView key) const { \
+        return GetRef##Name().Find(key);                                                \
+    }
     DESIGN_TABLES(TABLE_ACCESSORS)
 #undef TABLE_ACCESSORS
 
@@ -77,9 +81,15 @@ public:
     int GetWorkerPatternPointByDistance(int distance) const;
     int GetWorkerPatternPointByDelayCount(int delayCount) const;
 
-    const std::vector<const RefShopProduct*>& ListPromotionProduct() const { return m_listPromotionProduct; }
-    int FeverOpenUnlockId() const { return m_feverOpenUnlockId; }
-    int PromotionOpenId() const { return m_promotionOpenId; }
+    const std::vector<const RefShopProduct*>& ListPromotionProduct() const {
+        return m_listPromotionProduct;
+    }
+    int FeverOpenUnlockId() const {
+        return m_feverOpenUnlockId;
+    }
+    int PromotionOpenId() const {
+        return m_promotionOpenId;
+    }
 
     /// T is int or float. The default is for a missing key; a value that does not convert gives 0.
     template <class T>
@@ -98,12 +108,20 @@ public:
     static bool IsExistsFile(std::string_view filePath);
     /// None when there is no such resource. Throws what the cipher throws.
     static std::optional<std::string> LoadEncFile(std::string_view filePath, std::string_view key);
-    std::optional<std::string> LoadRef(std::string_view filePath) const { return LoadEncFile(filePath, KEY); }
+    std::optional<std::string> LoadRef(std::string_view filePath) const {
+        return LoadEncFile(filePath, KEY);
+    }
 
 private:
     void Load();
     template <class AnyTable>
     void LoadFromJson(const std::string& jsonFilePath, AnyTable& table) const;
+#define TABLE_LOADER(Name, Shape)                                \
+    void Load##Name##FromJson(const std::string& jsonFilePath) { \
+        LoadFromJson(jsonFilePath, Ref##Name##Dictionary);       \
+    }
+    DESIGN_TABLES(TABLE_LOADER)
+#undef TABLE_LOADER
 
     const std::string KEY;
     std::vector<const RefWorkerPatternPoint*> m_refWppCate1, m_refWppCate2, m_refWppCate3;

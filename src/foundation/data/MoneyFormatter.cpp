@@ -1,8 +1,8 @@
 #include "foundation/data/MoneyFormatter.h"
 
-#include <clocale>
-
 #include <fmt/core.h>
+
+#include "engine/platform/Platform.h"
 
 namespace Game::MoneyFormatter {
 namespace {
@@ -17,7 +17,8 @@ std::string Format(std::int64_t money, bool twoDecimals) {
     for (; tenths >= 10'000; tenths /= 1000) ++power;
 
     if (!twoDecimals && tenths % 10 == 0) return fmt::format("{}{}", tenths / 10, suffixes[power]);
-    return fmt::format("{}{}{}{}{}", tenths / 10, std::localeconv()->decimal_point, tenths % 10, twoDecimals ? "0" : "", suffixes[power]);
+    return fmt::format("{}{}{}{}{}", tenths / 10, Engine::Platform::DecimalMark(), tenths % 10, twoDecimals ? "0" : "",
+                       suffixes[power]);
 }
 
 }  // namespace
