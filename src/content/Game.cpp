@@ -19,6 +19,7 @@ void Content::InstallGame() {
     Scenes::Register(kFirstScene, BuildStartScene);
     for (int stage = 1; stage <= kStageCount; ++stage) {
         // Read now, so that a broken file stops the game before it has touched a save.
-        Scenes::Register(fmt::format("Stage{}", stage), [layout = LoadStageLayout(stage)](Object& scene) { BuildStage(layout, scene); });
+        Scenes::Register(fmt::format("Stage{}", stage),
+                         [layout = LoadStageLayout(stage)](Object& scene) { BuildStage(layout, scene); });
     }
 }

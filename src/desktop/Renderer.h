@@ -17,7 +17,6 @@ public:
     void WarmScene();
 
     SDL_Renderer* Handle() const { return m_renderer.get(); }
-    const Textures& GetTextures() const { return m_textures; }
 
 private:
     /// What the triangles of one call share.

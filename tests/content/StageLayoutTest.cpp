@@ -22,7 +22,8 @@ TEST_F(StageLayoutTest, EveryWorkingThingHasGroundOfItsOwnInsideThePark) {
             SCOPED_TRACE("around " + PrintToString(footprint.Center()));
             EXPECT_TRUE(layout.bounds.Contains(footprint.min) && layout.bounds.Contains(footprint.max));
             for (const Rect& other : taken) EXPECT_FALSE(footprint.Overlaps(other)) << PrintToString(other.Center());
-            for (const auto& prop : layout.props) EXPECT_FALSE(footprint.Contains({prop.at.x, prop.at.z})) << prop.picture;
+            for (const auto& prop : layout.props)
+                EXPECT_FALSE(footprint.Contains({prop.at.x, prop.at.z})) << prop.picture;
             taken.push_back(footprint);
         }
     }
@@ -40,7 +41,8 @@ TEST_F(StageLayoutTest, AFaultIsReportedWithTheFileAndTheMember) {
     };
     for (const auto& [from, to, named] : faults) {
         OverrideAsset(path, std::string(sound).replace(sound.find(from), from.size(), to));
-        EXPECT_THAT([] { Content::LoadStageLayout(1); }, ThrowsMessage<FatalError>(AllOf(HasSubstr(path), HasSubstr(named))));
+        EXPECT_THAT([] { Content::LoadStageLayout(1); },
+                    ThrowsMessage<FatalError>(AllOf(HasSubstr(path), HasSubstr(named))));
     }
 }
 

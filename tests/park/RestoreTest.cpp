@@ -43,7 +43,10 @@ protected:
     }
 
     static std::int64_t Due(int zone) {
-        return UnlockZoneManager::Instance().unlockZoneEntries.at(zone - 1).unlockZone->GetComponent<UnlockMoney>()->AmountDue();
+        return UnlockZoneManager::Instance()
+            .unlockZoneEntries.at(zone - 1)
+            .unlockZone->GetComponent<UnlockMoney>()
+            ->AmountDue();
     }
     static int Price(int zone) { return CReferenceManager::Instance().GetRefTriggerGuide(1, zone)->Cost; }
 };
@@ -105,7 +108,8 @@ TEST_F(Restore, PensCatchUpWithTheirZonesAndValuesOutOfRangeAreBroughtIn) {
     saves.SaveMoney(1, -50);
     Play();
 
-    EXPECT_THAT((std::vector{PenOn(1)->GetRefCage()->CageSize, PenOn(2)->GetRefCage()->CageSize, PenOn(3)->GetRefCage()->CageSize}),
+    EXPECT_THAT((std::vector{PenOn(1)->GetRefCage()->CageSize, PenOn(2)->GetRefCage()->CageSize,
+                             PenOn(3)->GetRefCage()->CageSize}),
                 testing::ElementsAre(2, 2, 3));
     EXPECT_EQ(PenOn(4), nullptr);
     EXPECT_EQ(GameManager::Instance().Money(), 0);

@@ -1,4 +1,5 @@
 #include "content/stage/Stage.h"
+#include "engine/animation/Animator.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/physics/CharacterController.h"
 #include "park/items/Inventory.h"
@@ -6,7 +7,6 @@
 #include "park/items/Spawner.h"
 #include "park/pens/Animal.h"
 #include "park/pens/AnimalMotionController.h"
-#include "engine/animation/Animator.h"
 #include "support/ParkTest.h"
 
 using namespace Engine;

@@ -24,7 +24,8 @@ void AddCheckContent(CLI::App& app) {
         CheckInterface(findings);
 
         for (const std::string& line : findings.Lines()) fmt::print("{}\n", line);
-        if (!findings.Lines().empty()) throw std::runtime_error(fmt::format("{} faults in the content", findings.Lines().size()));
+        if (!findings.Lines().empty())
+            throw std::runtime_error(fmt::format("{} faults in the content", findings.Lines().size()));
         fmt::print("The content is sound.\n");
     });
 }

@@ -135,8 +135,9 @@ void Loose(std::uint64_t seed, float minutes, bool isFullPark) {
     Monkey monkey(session, seed);
     monkey.PlayFor(minutes);
     const bool canSteer = monkey.CanSteer();
-    fmt::print(R"({{"park":"{}","seed":{},"minutes":{},"errors":{},"steerable":{}}})" "\n", isFullPark ? "full" : "fresh", seed,
-               minutes, session.Errors().size(), canSteer);
+    fmt::print(R"({{"park":"{}","seed":{},"minutes":{},"errors":{},"steerable":{}}})"
+               "\n",
+               isFullPark ? "full" : "fresh", seed, minutes, session.Errors().size(), canSteer);
     if (!canSteer || !session.Errors().empty()) throw std::runtime_error("the monkey broke the game");
 }
 

@@ -212,7 +212,8 @@ Purchase BuildHarbour(Object& parent, Vec3 anchor, GuestManager& guests) {
     Object& root = site.root;
     AddPicture(root, "park/pier", {0, 0.5f - kPierLength / 2}, Order::kFloor);
     AddPoint(root, "Planks", {0, -2.5f}).AddComponent<NavGround>().m_size = {kPierWidth, kPierLength + 2};
-    for (float side : {-1.0f, 1.0f}) AddWall(root, {side * (kPierWidth / 2 + 0.3f), -kPierLength / 2}, {1, kPierLength});
+    for (float side : {-1.0f, 1.0f})
+        AddWall(root, {side * (kPierWidth / 2 + 0.3f), -kPierLength / 2}, {1, kPierLength});
     AddWall(root, {0, 0.5f - kPierLength}, {kPierWidth, 1});
     guests.spawnPosition = AddPoint(root, "Gangway", {0, 2.2f - kPierLength});
 

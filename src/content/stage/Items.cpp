@@ -1,8 +1,8 @@
 #include "content/stage/Items.h"
 
 #include "content/stage/Pieces.h"
-#include "engine/resources/Resources.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/resources/Resources.h"
 #include "foundation/core/EventRelays.h"
 #include "foundation/core/SceneObjectPool.h"
 #include "foundation/data/CReferenceManager.h"
@@ -77,7 +77,8 @@ void BuildItems(GameManager& game) {
 void RegisterParkTemplates() {
     RegisterHint("HintPlantIndicator_2D", "emoji/want_plant");
     RegisterHint("HintMeatIndicator_2D", "emoji/want_meat");
-    for (const auto& [id, event] : Game::CReferenceManager::Instance().GetRefEvent()) RegisterPickUp(event.EventAssetID);
+    for (const auto& [id, event] : Game::CReferenceManager::Instance().GetRefEvent())
+        RegisterPickUp(event.EventAssetID);
 }
 
 }  // namespace Content

@@ -56,9 +56,12 @@ private:
     Vec2 DrawIn(const Rect& rect) { return {Draw(rect.min.x, rect.max.x), Draw(rect.min.y, rect.max.y)}; }
 
     std::string Themed(std::string_view name) const { return ThemePicture(m_layout.theme, name); }
-    std::string OneOf(std::string_view kind, unsigned count) { return Themed(fmt::format("{}_{}", kind, m_dice() % count)); }
+    std::string OneOf(std::string_view kind, unsigned count) {
+        return Themed(fmt::format("{}_{}", kind, m_dice() % count));
+    }
 
-    Object& Cover(std::string_view name, const Rect& area, int order, SpriteRenderer::Mode mode = SpriteRenderer::Mode::Tiled) {
+    Object& Cover(std::string_view name, const Rect& area, int order,
+                  SpriteRenderer::Mode mode = SpriteRenderer::Mode::Tiled) {
         SpriteRenderer& renderer = AddSliced(m_root, Themed(name), area.Center(), area.Size(), order);
         renderer.m_mode = mode;
         return renderer.GetObject();
@@ -144,7 +147,8 @@ private:
     /// Calls `build(center, length)` for the two stretches of an east-west line that lie beside a gap.
     template <class BuildStretch>
     void BesideGap(Vec3 gap, float width, BuildStretch build) const {
-        for (auto [from, to] : {std::pair(m_bounds.min.x, gap.x - width / 2), std::pair(gap.x + width / 2, m_bounds.max.x)}) {
+        for (auto [from, to] :
+             {std::pair(m_bounds.min.x, gap.x - width / 2), std::pair(gap.x + width / 2, m_bounds.max.x)}) {
             build(Vec2((from + to) / 2, gap.z), to - from);
         }
     }
@@ -160,7 +164,9 @@ private:
         AddWall(m_root, {m_bounds.min.x - 0.5f, center.y}, {1, size.y + 2});
         AddWall(m_root, {m_bounds.max.x + 0.5f, center.y}, {1, size.y + 2});
         AddWall(m_root, {center.x, m_bounds.max.y + 0.5f}, {size.x, 1});
-        BesideGap(m_layout.dock, kPierWidth, [&](Vec2 middle, float length) { AddWall(m_root, middle - Vec2(0, 0.5f), {length, 1}); });
+        BesideGap(m_layout.dock, kPierWidth, [&](Vec2 middle, float length) {
+            AddWall(m_root, middle - Vec2(0, 0.5f), {length, 1});
+        });
     }
 
     void PlantHedge() {
@@ -188,7 +194,8 @@ private:
     void PlaceProps() {
         for (const StageLayout::Prop& prop : m_layout.props) {
             const bool isThemed = prop.picture.find('/') == std::string::npos;
-            Stand(isThemed ? Themed(prop.picture) : prop.picture, {prop.at.x, prop.at.z}, prop.picture == "landmark" ? 0.85f : 0.6f);
+            Stand(isThemed ? Themed(prop.picture) : prop.picture, {prop.at.x, prop.at.z},
+                  prop.picture == "landmark" ? 0.85f : 0.6f);
         }
     }
 

@@ -92,7 +92,8 @@ GuestManager& BuildGuests(Object& scene, const StageLayout& layout) {
     auto& guests = AddManager<GuestManager>(scene);
     guests.guestTemplate = GuestTemplate();
     for (const Rect& area : {layout.BaseArea(), layout.bounds}) {
-        guests.guestMovableAreas.push_back({AddPoint(scene, "RoamingArea", area.Center()), OnGround(area.Size() - kMargin)});
+        guests.guestMovableAreas.push_back(
+            {AddPoint(scene, "RoamingArea", area.Center()), OnGround(area.Size() - kMargin)});
     }
     return guests;
 }

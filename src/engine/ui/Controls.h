@@ -59,7 +59,6 @@ public:
     float Value() const { return m_value; }
     /// Clamps it to the range, and raises onValueChanged if that is a change.
     void SetValue(float value);
-    float MinValue() const { return m_min; }
     float MaxValue() const { return m_max; }
     /// 0 to 1 until this is called.
     void SetRange(float min, float max);

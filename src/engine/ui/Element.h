@@ -36,12 +36,9 @@ public:
     /// Makes it cover the parent, less the insets.
     Element& Stretch(Insets insets = {});
 
-    // These three keep the anchored position and the size delta, so the rectangle moves.
+    // These two keep the anchored position and the size delta, so the rectangle moves.
     Element& SetAnchors(Vec2 min, Vec2 max);
-    Element& SetAnchor(Vec2 point) { return SetAnchors(point, point); }
     Element& SetPivot(Vec2 pivot);
-    Vec2 AnchorMin() const { return m_anchorMin; }
-    Vec2 AnchorMax() const { return m_anchorMax; }
     Vec2 Pivot() const { return m_pivot; }
 
     /// The pivot's offset from the anchors.
@@ -51,7 +48,6 @@ public:
     Vec2 Size() const;
     Element& SetSize(Vec2 size);
     /// How much larger it is than the space between its anchors.
-    Vec2 SizeDelta() const { return m_sizeDelta; }
     Element& SetSizeDelta(Vec2 delta);
 
     /// In the object's own space.

@@ -25,7 +25,18 @@ enum class ePenSize { None, Samll, Medium, Large };
 enum class ePlayerLevel { SPEED, PICKUP, REVENUE, TOTAL };
 /// How an upgrade is paid; CURRENCY is gold.
 enum class eCurrencyType { DIAMOND, CURRENCY, AD, TOTAL };
-enum class eBoostType { NONE, CURRENCY, DIAMOND, SPEED, PICKUP, SPEED_WORKER, PICKUP_WORKER, SPEED_GUEST, ADD_GUEST, TOTAL };
+enum class eBoostType {
+    NONE,
+    CURRENCY,
+    DIAMOND,
+    SPEED,
+    PICKUP,
+    SPEED_WORKER,
+    PICKUP_WORKER,
+    SPEED_GUEST,
+    ADD_GUEST,
+    TOTAL
+};
 enum class eBoostCostType { NONE = 0, CURRENCY = 1, DIAMOND = 2, AD = 3, TOTAL = 3 };
 enum class eMarketingSkillType { NONE, MONEY, DURATION_STAY, MOVING_SPEED, SHIP_SIZE, VIP_ADD };
 enum class eVisitorType { NONE, NORMAL, VIP };
@@ -38,14 +49,41 @@ enum class eShopProductType { NONE, PACKAGE, GEM, STARPASS, EVENT, HIDDEN };
 enum class ePriceType { NONE, GOLD, DIAMOND, CASH, TOTAL };
 enum class eShopItemType { NONE, GOLD, DIAMOND, REMOVE_AD, REMOVE_FULL_AD, STARPASS_PREMIUM, STARPASS_VIP, TOTAL };
 /// The facility that a guest used last.
-enum class eGuestUseFacility { NONE, PEN_1, PEN_2, PEN_3, PEN_4, VENDING_MACHINE_1, VENDING_MACHINE_2, BALLOON_RIDE, TOTAL };
+enum class eGuestUseFacility {
+    NONE,
+    PEN_1,
+    PEN_2,
+    PEN_3,
+    PEN_4,
+    VENDING_MACHINE_1,
+    VENDING_MACHINE_2,
+    BALLOON_RIDE,
+    TOTAL
+};
 enum class eEventRewardType { NONE, GOLD, DIAMOND, SATISFACTION, TOTAL };
-enum class eGuideType { NONE, STARVING, POOP_CLEAN, TRASH_CLEAN, EARN_MONEY, SATISFACTION, FEVER, PEN_1_OPEN, PEN_2_OPEN, PEN_3_OPEN, PEN_4_OPEN, TOTAL };
+enum class eGuideType {
+    NONE,
+    STARVING,
+    POOP_CLEAN,
+    TRASH_CLEAN,
+    EARN_MONEY,
+    SATISFACTION,
+    FEVER,
+    PEN_1_OPEN,
+    PEN_2_OPEN,
+    PEN_3_OPEN,
+    PEN_4_OPEN,
+    TOTAL
+};
 
-constexpr eItemType operator|(eItemType a, eItemType b) { return eItemType(int(a) | int(b)); }
+constexpr eItemType operator|(eItemType a, eItemType b) {
+    return eItemType(int(a) | int(b));
+}
 
 /// Whether the item's bits lie within the mask. TOTAL accepts every kind.
-constexpr bool Accepts(eItemType mask, eItemType item) { return mask == eItemType::TOTAL || (mask | item) == mask; }
+constexpr bool Accepts(eItemType mask, eItemType item) {
+    return mask == eItemType::TOTAL || (mask | item) == mask;
+}
 
 // The member's own name, as saved keys spell it; the number for a value that has none.
 std::string NameOf(eBoostType value);

@@ -32,71 +32,135 @@ constexpr StageRecord<StarPassInfo> kStarPass{"starpass"};
 constexpr std::string_view kSettingKey = "setting";
 constexpr std::string_view kDiamondKey = "diamond";
 
-std::string MoneyKey(int stage) { return "money" + std::to_string(stage); }
+std::string MoneyKey(int stage) {
+    return "money" + std::to_string(stage);
+}
 
-std::string WorkerBoostKey(eBoostType type) { return "WorkerBoost_" + Define::NameOf(type); }
+std::string WorkerBoostKey(eBoostType type) {
+    return "WorkerBoost_" + Define::NameOf(type);
+}
 
 }  // namespace
 
-void SaveManager::SaveMoney(int stage, std::int64_t money) { EncryptedPreferences::SaveLong(MoneyKey(stage), money); }
+void SaveManager::SaveMoney(int stage, std::int64_t money) {
+    EncryptedPreferences::SaveLong(MoneyKey(stage), money);
+}
 
-std::int64_t SaveManager::LoadMoney(int stage) { return EncryptedPreferences::LoadLong(MoneyKey(stage), kNeverSaved); }
+std::int64_t SaveManager::LoadMoney(int stage) {
+    return EncryptedPreferences::LoadLong(MoneyKey(stage), kNeverSaved);
+}
 
-void SaveManager::DeleteMoney(int stage) { EncryptedPreferences::DeleteKey(MoneyKey(stage)); }
+void SaveManager::DeleteMoney(int stage) {
+    EncryptedPreferences::DeleteKey(MoneyKey(stage));
+}
 
-void SaveManager::SaveDiamond(int diamonds) { EncryptedPreferences::SaveInt(kDiamondKey, diamonds); }
+void SaveManager::SaveDiamond(int diamonds) {
+    EncryptedPreferences::SaveInt(kDiamondKey, diamonds);
+}
 
-int SaveManager::LoadDiamond() { return EncryptedPreferences::LoadInt(kDiamondKey, kNeverSaved); }
+int SaveManager::LoadDiamond() {
+    return EncryptedPreferences::LoadInt(kDiamondKey, kNeverSaved);
+}
 
-void SaveManager::SaveWorker(int stage, const std::vector<WorkerInfo>& workers) { kWorker.Save(stage, workers); }
+void SaveManager::SaveWorker(int stage, const std::vector<WorkerInfo>& workers) {
+    kWorker.Save(stage, workers);
+}
 
-std::optional<std::vector<WorkerInfo>> SaveManager::LoadWorker(int stage) { return kWorker.Load(stage); }
+std::optional<std::vector<WorkerInfo>> SaveManager::LoadWorker(int stage) {
+    return kWorker.Load(stage);
+}
 
-void SaveManager::DeleteWorker(int stage) { kWorker.Delete(stage); }
+void SaveManager::DeleteWorker(int stage) {
+    kWorker.Delete(stage);
+}
 
-void SaveManager::SaveWorkerUnlockInfo(int stage, const std::vector<WorkerUnlockInfo>& unlocks) { kWorkerUnlockInfo.Save(stage, unlocks); }
+void SaveManager::SaveWorkerUnlockInfo(int stage, const std::vector<WorkerUnlockInfo>& unlocks) {
+    kWorkerUnlockInfo.Save(stage, unlocks);
+}
 
-std::optional<std::vector<WorkerUnlockInfo>> SaveManager::LoadWorkerUnlockInfo(int stage) { return kWorkerUnlockInfo.Load(stage); }
+std::optional<std::vector<WorkerUnlockInfo>> SaveManager::LoadWorkerUnlockInfo(int stage) {
+    return kWorkerUnlockInfo.Load(stage);
+}
 
-void SaveManager::DeleteWorkerUnlockInfo(int stage) { kWorkerUnlockInfo.Delete(stage); }
+void SaveManager::DeleteWorkerUnlockInfo(int stage) {
+    kWorkerUnlockInfo.Delete(stage);
+}
 
-void SaveManager::SavePen(int stage, const std::vector<PenInfo>& pens) { kPen.Save(stage, pens); }
+void SaveManager::SavePen(int stage, const std::vector<PenInfo>& pens) {
+    kPen.Save(stage, pens);
+}
 
-std::optional<std::vector<PenInfo>> SaveManager::LoadPen(int stage) { return kPen.Load(stage); }
+std::optional<std::vector<PenInfo>> SaveManager::LoadPen(int stage) {
+    return kPen.Load(stage);
+}
 
-void SaveManager::DeletePen(int stage) { kPen.Delete(stage); }
+void SaveManager::DeletePen(int stage) {
+    kPen.Delete(stage);
+}
 
-void SaveManager::SaveUnlockInfo(int stage, const UnlockInfo& info) { kUnlockInfo.Save(stage, info); }
+void SaveManager::SaveUnlockInfo(int stage, const UnlockInfo& info) {
+    kUnlockInfo.Save(stage, info);
+}
 
-std::optional<UnlockInfo> SaveManager::LoadUnlockInfo(int stage) { return kUnlockInfo.Load(stage); }
+std::optional<UnlockInfo> SaveManager::LoadUnlockInfo(int stage) {
+    return kUnlockInfo.Load(stage);
+}
 
-void SaveManager::DeleteUnlockInfo(int stage) { kUnlockInfo.Delete(stage); }
+void SaveManager::DeleteUnlockInfo(int stage) {
+    kUnlockInfo.Delete(stage);
+}
 
-void SaveManager::SaveTriggerSaveData(int stage, const TriggerSaveData& data) { kTriggerSaveData.Save(stage, data); }
+void SaveManager::SaveTriggerSaveData(int stage, const TriggerSaveData& data) {
+    kTriggerSaveData.Save(stage, data);
+}
 
-std::optional<TriggerSaveData> SaveManager::LoadTriggerSaveData(int stage) { return kTriggerSaveData.Load(stage); }
+std::optional<TriggerSaveData> SaveManager::LoadTriggerSaveData(int stage) {
+    return kTriggerSaveData.Load(stage);
+}
 
-void SaveManager::DeleteTriggerSaveData(int stage) { kTriggerSaveData.Delete(stage); }
+void SaveManager::DeleteTriggerSaveData(int stage) {
+    kTriggerSaveData.Delete(stage);
+}
 
-void SaveManager::SaveMarketing(int stage, const std::vector<MarketingInfo>& skills) { kMarketing.Save(stage, skills); }
+void SaveManager::SaveMarketing(int stage, const std::vector<MarketingInfo>& skills) {
+    kMarketing.Save(stage, skills);
+}
 
-std::optional<std::vector<MarketingInfo>> SaveManager::LoadMarketing(int stage) { return kMarketing.Load(stage); }
+std::optional<std::vector<MarketingInfo>> SaveManager::LoadMarketing(int stage) {
+    return kMarketing.Load(stage);
+}
 
-void SaveManager::DeleteMarketing(int stage) { kMarketing.Delete(stage); }
+void SaveManager::DeleteMarketing(int stage) {
+    kMarketing.Delete(stage);
+}
 
-void SaveManager::SavePlayerInfo(int stage, const Define::PlayerInfo& levels) { kPlayerInfo.Save(stage, levels); }
+void SaveManager::SavePlayerInfo(int stage, const Define::PlayerInfo& levels) {
+    kPlayerInfo.Save(stage, levels);
+}
 
-Define::PlayerInfo SaveManager::LoadPlayerInfo(int stage) { return kPlayerInfo.Load(stage).value_or(Define::PlayerInfo()); }
+Define::PlayerInfo SaveManager::LoadPlayerInfo(int stage) {
+    return kPlayerInfo.Load(stage).value_or(Define::PlayerInfo());
+}
 
-void SaveManager::DeletePlayerInfo(int stage) { kPlayerInfo.Delete(stage); }
+void SaveManager::DeletePlayerInfo(int stage) {
+    kPlayerInfo.Delete(stage);
+}
 
-void SaveManager::SaveBoost(const std::vector<BoostInfo>& boosts, int stage) { kBoost.Save(stage, boosts); }
+void SaveManager::SaveBoost(const std::vector<BoostInfo>& boosts, int stage) {
+    kBoost.Save(stage, boosts);
+}
 
-std::optional<std::vector<BoostInfo>> SaveManager::LoadBoost(int stage) { return kBoost.Load(stage); }
+std::optional<std::vector<BoostInfo>> SaveManager::LoadBoost(int stage) {
+    return kBoost.Load(stage);
+}
 
-void SaveManager::SaveStarPass(int stage, const std::optional<StarPassInfo>& info) { if (info) kStarPass.Save(stage, *info); }
+void SaveManager::SaveStarPass(int stage, const std::optional<StarPassInfo>& info) {
+    if (info) kStarPass.Save(stage, *info);
+}
 
-std::optional<StarPassInfo> SaveManager::LoadStarPass(int stage) { return kStarPass.Load(stage); }
+std::optional<StarPassInfo> SaveManager::LoadStarPass(int stage) {
+    return kStarPass.Load(stage);
+}
 
 void SaveManager::DeleteStarPass(int stage) {
     std::optional<StarPassInfo> info = LoadStarPass(stage);
@@ -105,11 +169,17 @@ void SaveManager::DeleteStarPass(int stage) {
     SaveStarPass(stage, info);
 }
 
-void SaveManager::SaveSetting(const Setting& setting) { SaveFiles::Save(kSettingKey, setting); }
+void SaveManager::SaveSetting(const Setting& setting) {
+    SaveFiles::Save(kSettingKey, setting);
+}
 
-std::optional<Setting> SaveManager::LoadSetting() { return SaveFiles::Load<Setting>(kSettingKey); }
+std::optional<Setting> SaveManager::LoadSetting() {
+    return SaveFiles::Load<Setting>(kSettingKey);
+}
 
-void SaveManager::DeleteBoost(eBoostType type) { EncryptedPreferences::DeleteEncryptedDateTime(Define::NameOf(type)); }
+void SaveManager::DeleteBoost(eBoostType type) {
+    EncryptedPreferences::DeleteEncryptedDateTime(Define::NameOf(type));
+}
 
 void SaveManager::SaveWorkerBoost(eBoostType type, float remainSeconds) {
     EncryptedPreferences::SaveEncryptedDateTime(WorkerBoostKey(type), Engine::Time::Now().AddSeconds(remainSeconds));
@@ -122,7 +192,9 @@ Engine::DateTime SaveManager::LoadWorkerBoost(eBoostType type) {
     return {};
 }
 
-void SaveManager::DeleteWorkerBoost(eBoostType type) { EncryptedPreferences::DeleteEncryptedDateTime(WorkerBoostKey(type)); }
+void SaveManager::DeleteWorkerBoost(eBoostType type) {
+    EncryptedPreferences::DeleteEncryptedDateTime(WorkerBoostKey(type));
+}
 
 void SaveManager::DeleteStageAllInfo(int stage) {
     DeleteWorker(stage);
