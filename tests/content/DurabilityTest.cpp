@@ -77,7 +77,7 @@ private:
     Log::Sink m_previousSink;
 };
 
-// For a long run: --gtest_repeat=25 --gtest_shuffle, which also varies the moments.
+// For a long run: --gtest_filter='*Killed*' --gtest_repeat=25 --gtest_shuffle, which also varies the moments.
 TEST_F(Durability, BeingKilledAtAnyMomentLosesNothingThatWasSaved) {
     constexpr int kKills = 8;
     struct Shared {

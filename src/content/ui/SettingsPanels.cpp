@@ -115,6 +115,9 @@ void BuildLanguages(Object& root) {
         mark.m_mark = chosen.GetObject();
         AddText(card, OwnName(language), Fill(14, 6, 14, 10), Ink(26));
     }
+
+    // Shaped while the stage loads: finding the fonts of twenty languages takes longer than a frame.
+    for (const Ui::Label* label : root.GetComponentsInChildren<Ui::Label>(Search::IncludeInactive)) label->Block();
 }
 
 void BuildReview(Object& root) {
