@@ -1,4 +1,6 @@
 #include <csignal>
+#include <map>
+#include <optional>
 #include <random>
 #include <regex>
 #include <thread>
@@ -184,22 +186,42 @@ TEST_F(Durability, AFullDiskIsReportedAndWhatItRefusedIsSavedOnceThereIsRoom) {
     }
 }
 
-TEST_F(Durability, ABrokenGameFileIsNamedAndLeavesTheSavesAlone) {
+TEST_F(Durability, AMissingOrBrokenGameFileIsNamedAndLeavesTheSavesAlone) {
+    Play();
+    Grow(3);
+    Crash();
+    const auto saves = [this] {
+        std::map<std::string, std::string> files;
+        for (const fs::directory_entry& file : fs::directory_iterator(SaveDir())) {
+            files[file.path().filename()] = ReadFile(file.path());
+        }
+        return files;
+    };
+    const auto before = saves();
+    ASSERT_TRUE(before.contains("starpass1.json"));
+
     const std::string stage = ReadFile(m_options.assetsDir / "stages/Stage3.json");
     const struct {
-        std::string path, contents, named;
+        std::string path;
+        std::optional<std::string> contents;  ///< none removes the file
+        std::string named;
     } cases[] = {
         // In the reverse of the order of reading, since the earlier ones stay broken.
         {"stages/Stage3.json", std::regex_replace(stage, std::regex("\"dock\""), "\"quay\": 1, \"dock\""),
          "Stage3.json: quay"},
         {"stages/Stage2.json", "[1, 2", "Stage2.json"},
+        {CReferenceManager::FilePath("RefStarPass"), std::nullopt,
+         "the table Reference/Data/Release/EncRefStarPass is missing"},
+        {CReferenceManager::FilePath("RefTriggerGuide"), std::nullopt,
+         "the table Reference/Data/Release/EncRefTriggerGuide is missing"},
         {CReferenceManager::FilePath("RefCage"), "not a table", "RefCage"},
         {"settings.json", "{", "settings.json"},
     };
     for (const auto& [path, contents, named] : cases) {
-        OverrideAsset(path, contents);
+        OverrideAsset(path, contents.value_or(""));
+        if (!contents) fs::remove(m_options.assetsDir / path);
         EXPECT_THAT(Content::InstallGame, testing::ThrowsMessage<FatalError>(testing::HasSubstr(named)));
-        EXPECT_TRUE(!fs::exists(SaveDir()) || fs::is_empty(SaveDir())) << path;
+        EXPECT_EQ(saves(), before) << path;
     }
 }
 

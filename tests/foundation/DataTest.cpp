@@ -107,24 +107,34 @@ TEST_F(Data, ABrokenTableIsFatalAndNamesItsCause) {
     }
 }
 
-TEST_F(Data, AMissingTableIsLoggedAndTheOthersLoad) {
-    const std::string path = CReferenceManager::FilePath("RefCage");
-    OverrideAsset(path, "");
-    std::filesystem::remove(m_options.assetsDir / path);
-    EXPECT_TRUE(CReferenceManager::Instance().GetRefCage().empty());
-    EXPECT_FALSE(CReferenceManager::Instance().GetRefPush().empty());
-    EXPECT_THAT(TakeErrors(), ElementsAre("File not found: Reference/Data/Release/EncRefCage"));
+TEST_F(Data, AMissingTableIsFatalAndNamesIt) {
+    std::vector<std::string> names;
+    CReferenceManager::Instance().ForEachTable([&](std::string_view name, const auto&) { names.emplace_back(name); });
+    ASSERT_EQ(names.size(), 23u);
+    for (const std::string& name : names) {
+        const std::string path = CReferenceManager::FilePath(name);
+        const std::string shipped = Testing::ReadFile(m_options.assetsDir / path);
+        OverrideAsset(path, "");
+        std::filesystem::remove(m_options.assetsDir / path);
+        EXPECT_THAT([] { CReferenceManager::Instance(); },
+                    ThrowsMessage<Engine::FatalError>(StrEq("the table " + path + " is missing")));
+        OverrideAsset(path, shipped);
+    }
 }
 
 TEST_F(Data, ATableEncipheredByTheOpensslCommandLoads) {
+    std::vector<std::pair<std::string, std::string>> plain;
+    CReferenceManager::Instance().ForEachTable([&](std::string_view name, const auto&) {
+        const std::string path = CReferenceManager::FilePath(name);
+        plain.emplace_back(path, CReferenceManager::Instance().LoadRef(path).value());
+    });
     OverrideAsset("settings.json", R"({"table_key": ")" + kKey + "\"}");
-    std::filesystem::remove_all(m_options.assetsDir / "Reference");
+    for (const auto& [path, json] : plain) OverrideAsset(path, Pack(json, kKey));
     // The IV, then the output of `openssl enc -aes-256-cbc -K <kKey> -iv <IV>` for {"7":{"Value":60}}.
     OverrideAsset(CReferenceManager::FilePath("RefPush"),
                   *Engine::Base64::Decode("c2l4dGVlbiBieXRlIGl2ITi63/qe2SsiSuJupDYPAXDhWJkWcZsYz+ViGhiHtitE"));
     ASSERT_NE(CReferenceManager::Instance().FindRefPush(7), nullptr);
     EXPECT_EQ(CReferenceManager::Instance().FindRefPush(7)->Value, 60);
-    EXPECT_THAT(TakeErrors(), Each(StartsWith("File not found")));
 }
 
 TEST_F(Data, TheFileCipherUsesAFreshIvAndThe32FirstCharactersOfItsKey) {

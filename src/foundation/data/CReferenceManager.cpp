@@ -48,11 +48,13 @@ CReferenceManager::CReferenceManager() : KEY(Resources::Setting("table_key")) {
 
 template <class AnyTable>
 void CReferenceManager::LoadFromJson(const std::string& jsonFilePath, AnyTable& table) const {
+    // Without a table the game would play with prices of 0 and levels with no rows, and save what it made of them.
     try {
-        const std::string text = LoadRef(jsonFilePath).value_or("");
-        if (text.empty()) return Log::Error("File not found: {}", jsonFilePath);
+        const std::optional<std::string> text = LoadRef(jsonFilePath);
+        if (!text) throw FatalError(fmt::format("the table {} is missing", jsonFilePath));
+        if (text->empty()) throw std::runtime_error("it is empty");
 
-        const Json document = Json::Parse(text);
+        const Json document = Json::Parse(*text);
         for (const auto& [name, member] : document.AsObject()) {
             auto value = Record::FromJson<typename AnyTable::Value>(member, Record::Missing::KeepsDefault);
             if constexpr (std::is_same_v<typename AnyTable::Key, int>) {
@@ -61,6 +63,8 @@ void CReferenceManager::LoadFromJson(const std::string& jsonFilePath, AnyTable& 
                 table.Add(name, std::move(value));
             }
         }
+    } catch (const FatalError&) {
+        throw;
     } catch (const std::exception& error) {
         throw FatalError(fmt::format("the table {} is broken: {}", jsonFilePath, error.what()));
     }

@@ -40,7 +40,7 @@ namespace Game {
 /// The only way to the design tables. They are loaded before anybody can ask, and never change, so a row
 /// may be kept for the whole run. A lookup that finds nothing gives null, or 0 for a number.
 ///
-/// A missing table is logged and stays empty. A broken one is an Engine::FatalError.
+/// A missing or broken table is an Engine::FatalError that names it: the game does not start without it.
 class CReferenceManager : public PersistentSingleton<CReferenceManager> {
 public:
     CReferenceManager();
