@@ -17,33 +17,50 @@ namespace fs = std::filesystem;
 
 namespace {
 
-/// Counts the steps that change the disk, and fails every one from `failFrom` on.
+/// Counts the steps that change the disk, and from `failFrom` on fails every one or, when `isKilled`, drops
+/// it as a game killed at that instant would. A write that is stopped leaves half of its contents.
 struct FailingDisk : FileSystem {
     void Write(const Path& file, std::string_view contents) override {
         if (steps == failFrom) FileSystem::Write(file, contents.substr(0, contents.size() / 2));
-        Count();
-        FileSystem::Write(file, contents);
+        if (Count()) FileSystem::Write(file, contents);
     }
-    void Flush(const Path& file) override { Count(), FileSystem::Flush(file); }
-    void Duplicate(const Path& from, const Path& to) override { Count(), FileSystem::Duplicate(from, to); }
-    void Rename(const Path& from, const Path& to) override { Count(), FileSystem::Rename(from, to); }
-    void Remove(const Path& file) override { Count(), FileSystem::Remove(file); }
+    void Flush(const Path& file) override {
+        if (Count()) FileSystem::Flush(file);
+    }
+    void Duplicate(const Path& from, const Path& to) override {
+        if (Count()) FileSystem::Duplicate(from, to);
+    }
+    void Rename(const Path& from, const Path& to) override {
+        if (Count()) FileSystem::Rename(from, to);
+    }
+    void Remove(const Path& file) override {
+        if (Count()) FileSystem::Remove(file);
+    }
+    void SyncFolder(const Path& folder) override {
+        if (Count()) FileSystem::SyncFolder(folder);
+    }
 
-    void Count() {
-        if (steps++ >= failFrom) throw std::system_error(std::make_error_code(std::errc::no_space_on_device));
+    /// Whether the step goes ahead.
+    bool Count() {
+        if (steps++ < failFrom) return true;
+        if (isKilled) return false;
+        throw std::system_error(std::make_error_code(std::errc::no_space_on_device));
     }
+    bool IsCutOff() const { return steps > failFrom; }
 
     static constexpr int kNever = 1000;
     int failFrom = kNever;
+    bool isKilled = false;
     int steps = 0;
 };
 
 class Storage : public EngineTest {
 protected:
-    FailingDisk& FailFrom(int step) {
+    FailingDisk& FailFrom(int step, bool isKilled = false) {
         auto disk = std::make_unique<FailingDisk>();
         FailingDisk& installed = *disk;
         installed.failFrom = step;
+        installed.isKilled = isKilled;
         SaveFolder::UseFileSystem(std::move(disk));
         return installed;
     }
@@ -55,6 +72,16 @@ protected:
         SaveFiles::Save("level", 1);
         SaveFiles::Save("level", 2);
         Crash();
+    }
+
+    /// Drafts and unfinished lists that a commit left behind.
+    std::vector<std::string> Leftovers() {
+        std::vector<std::string> names;
+        for (const auto& file : fs::directory_iterator(SaveDir())) {
+            if (file.path().extension() == ".tmp" || file.path().filename() == ".journal")
+                names.push_back(file.path().filename());
+        }
+        return names;
     }
 
     std::multiset<std::string> SetAside() {
@@ -78,11 +105,183 @@ TEST_F(Storage, AChangeCutOffAtAnyStepLeavesTheOldValueOrTheNew) {
             wanted ? SaveFiles::Save("level", *wanted) : SaveFiles::Delete("level");
             failed = !TakeErrors().empty();
             Crash();
-            EXPECT_EQ(Level(), failed ? std::optional(2) : wanted) << "step " << step;
+            // A failed sync of the folder comes after the rename, and is a failure all the same.
+            EXPECT_THAT(Level(), AnyOf(Eq(failed ? std::optional(2) : wanted), Eq(wanted))) << "step " << step;
             EXPECT_THAT(SetAside(), IsEmpty());
+            EXPECT_THAT(Leftovers(), IsEmpty());
         }
         EXPECT_GT(step, 2);
     }
+}
+
+/// Two records and a preference that change together.
+struct Snapshot {
+    std::optional<int> level, gold, badge;
+    int coins = 0;
+
+    bool operator==(const Snapshot&) const = default;
+    friend std::ostream& operator<<(std::ostream& out, const Snapshot& s) {
+        return out << "level " << s.level.value_or(-1) << ", gold " << s.gold.value_or(-1) << ", badge "
+                   << s.badge.value_or(-1) << ", coins " << s.coins;
+    }
+
+    static Snapshot Load() {
+        return {SaveFiles::Load<int>("level"), SaveFiles::Load<int>("gold"), SaveFiles::Load<int>("badge"),
+                Preferences::GetInt("coins")};
+    }
+};
+
+class Commit : public Storage {
+protected:
+    static constexpr Snapshot kOld{2, 10, std::nullopt, 5}, kNew{3, std::nullopt, 1, 4};
+
+    void StartWithOldState() {
+        StartWithTwoVersions();
+        SaveFiles::Save("gold", 10);
+        Preferences::SetInt("coins", 5);
+        Preferences::Save();
+        Crash();
+    }
+
+    /// One record replaced, one deleted, one made, and a preference changed.
+    static void ChangeAll() {
+        const SaveFolder::Batch batch;
+        SaveFiles::Save("level", 3);
+        {
+            const SaveFolder::Batch inner;
+            SaveFiles::Delete("gold");
+        }
+        SaveFiles::Save("badge", 1);
+        Preferences::SetInt("coins", 4);
+    }
+};
+
+TEST_F(Commit, ABatchReachesTheDiskWhenTheOutermostEnds) {
+    StartWithOldState();
+    {
+        const SaveFolder::Batch batch;
+        {
+            const SaveFolder::Batch inner;
+            SaveFiles::Save("level", 3);
+        }
+        Preferences::SetInt("coins", 4);
+        Preferences::Save();
+        EXPECT_EQ(Level(), 3);
+        EXPECT_EQ(ReadFile(LevelFile()), "2");
+        EXPECT_THAT(ReadFile(SaveDir() / "preferences.json"), HasSubstr("5"));
+    }
+    EXPECT_EQ(ReadFile(LevelFile()), "3");
+    Crash();
+    EXPECT_EQ(Snapshot::Load(), (Snapshot{3, 10, std::nullopt, 4}));
+    EXPECT_THAT(Leftovers(), IsEmpty());
+}
+
+TEST_F(Commit, CutOffAtAnyStepTheNextRunSeesAllOfItOrNone) {
+    for (const bool isKilled : {true, false}) {
+        std::set<bool> outcomes;
+        int step = 0;
+        for (bool cutOff = true; cutOff; ++step) {
+            SCOPED_TRACE(fmt::format("{} at step {}", isKilled ? "killed" : "failed", step));
+            StartWithOldState();
+            FailingDisk& disk = FailFrom(step, isKilled);
+            ChangeAll();
+            cutOff = disk.IsCutOff();
+            EXPECT_EQ(TakeErrors().size(), cutOff && !isKilled ? 1u : 0u);
+            if (!isKilled) {
+                // Had the game been killed instead, the disk would be as it is after a kill at this step.
+                disk.failFrom = FailingDisk::kNever;
+                SaveFolder::RetryFailedWrites();
+            }
+            Crash();
+            const Snapshot after = Snapshot::Load();
+            EXPECT_THAT(after, AnyOf(Eq(cutOff && isKilled ? kOld : kNew), Eq(kNew)));
+            outcomes.insert(after == kNew);
+            EXPECT_THAT(Leftovers(), IsEmpty());
+            EXPECT_THAT(SetAside(), IsEmpty());
+        }
+        EXPECT_EQ(outcomes.size(), isKilled ? 2u : 1u);
+        EXPECT_GT(step, 12);
+    }
+}
+
+TEST_F(Commit, AListLeftBehindIsCarriedOutEvenIfThatIsCutOffToo) {
+    int listsLeft = 0;
+    for (int kill = 0;; ++kill) {
+        StartWithOldState();
+        const FailingDisk& disk = FailFrom(kill, true);
+        ChangeAll();
+        if (!disk.IsCutOff()) break;
+        if (!fs::exists(SaveDir() / ".journal")) continue;
+        ++listsLeft;
+        const TempFolder left;
+        fs::copy(SaveDir(), left.Path());
+        for (int again = 0;; ++again) {
+            SCOPED_TRACE(fmt::format("killed at step {}, then at step {} of the next run", kill, again));
+            fs::remove_all(SaveDir());
+            fs::copy(left.Path(), SaveDir());
+            Crash();
+            const FailingDisk& recovery = FailFrom(again, true);
+            SaveFiles::Exists("level");  // the first look at the folder
+            const bool isRecovered = !recovery.IsCutOff();
+            Crash();
+            EXPECT_EQ(Snapshot::Load(), kNew);
+            EXPECT_THAT(Leftovers(), IsEmpty());
+            if (isRecovered) break;
+        }
+    }
+    EXPECT_GT(listsLeft, 3);
+}
+
+TEST_F(Commit, AListThatIsUnfinishedOrLeadsOutOfTheFolderIsDropped) {
+    const fs::path outside = SaveDir().parent_path() / "outside.json";
+    const std::pair<std::string, std::string> lists[] = {
+        {".journal", R"({"replace": ["level.json", "gold.json"], "del)"},
+        {".journal", "\xff\xfe"},
+        {".journal", R"({"replace": ["../outside.json"], "delete": []})"},
+        {".journal", R"({"replace": [], "delete": [")" + outside.string() + R"("]})"},
+        {".journal.tmp", R"({"replace": ["level.json"], "delete": []})"},
+    };
+    for (const auto& [name, list] : lists) {
+        SCOPED_TRACE(list);
+        StartWithOldState();
+        WriteFile(outside.string() + ".tmp", "7");
+        WriteFile(outside, "8");
+        WriteFile(SaveDir() / "level.json.tmp", "3");
+        WriteFile(SaveDir() / name, list);
+        Crash();
+        EXPECT_EQ(Snapshot::Load(), kOld);
+        EXPECT_THAT(Leftovers(), IsEmpty());
+        EXPECT_EQ(ReadFile(outside), "8");
+        EXPECT_EQ(ReadFile(outside.string() + ".tmp"), "7");
+    }
+}
+
+TEST_F(Storage, AFolderThatCannotBeSyncedFailsTheSaveUntilItCan) {
+    struct UnsyncedDisk : FileSystem {
+        void SyncFolder(const Path& folder) override {
+            ++syncs;
+            if (isFailing) throw std::system_error(std::make_error_code(std::errc::io_error));
+            FileSystem::SyncFolder(folder);
+        }
+        int syncs = 0;
+        bool isFailing = true;
+    };
+    StartWithTwoVersions();
+    auto installed = std::make_unique<UnsyncedDisk>();
+    UnsyncedDisk& disk = *installed;
+    SaveFolder::UseFileSystem(std::move(installed));
+    SaveFiles::Save("level", 3);
+    EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(HasSubstr("level.json"), HasSubstr("error"))));
+    SaveFiles::Save("level", 4);
+    EXPECT_THAT(TakeErrors(), IsEmpty());
+
+    disk.isFailing = false;
+    SaveFolder::RetryFailedWrites();
+    const int syncs = disk.syncs;
+    SaveFolder::RetryFailedWrites();
+    EXPECT_EQ(disk.syncs, syncs);
+    Crash();
+    EXPECT_EQ(Level(), 4);
 }
 
 TEST_F(Storage, AFailedWriteIsLoggedOnceAndTriedAgain) {

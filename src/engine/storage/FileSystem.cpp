@@ -58,4 +58,15 @@ void FileSystem::Remove(const Path& file) {
     fs::remove(file);
 }
 
+void FileSystem::SyncFolder(const Path& folder) {
+    if (fsync(Descriptor(folder, O_RDONLY | O_DIRECTORY).Number()) != 0) Descriptor::ThrowLastError();
+}
+
+std::vector<FileSystem::Path> FileSystem::List(const Path& folder) {
+    std::vector<Path> files;
+    if (!fs::is_directory(folder)) return files;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder)) files.push_back(entry.path());
+    return files;
+}
+
 }  // namespace Engine

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Engine {
 
@@ -26,12 +27,17 @@ public:
     virtual void Rename(const Path& from, const Path& to);
     /// A missing file is no failure.
     virtual void Remove(const Path& file);
+    /// Returns once the folder's renames, new files and removals would survive a power cut.
+    virtual void SyncFolder(const Path& folder);
+    /// The files in the folder, in no order; none when it does not exist.
+    virtual std::vector<Path> List(const Path& folder);
 };
 
 /// For tests and tools, whose saves need not survive a power cut.
 class UnflushedFileSystem : public FileSystem {
 public:
     void Flush(const Path&) override {}
+    void SyncFolder(const Path&) override {}
 };
 
 }  // namespace Engine

@@ -16,7 +16,16 @@ class FileSystem;
 /// as `<name>.damaged-<n>`, and the kept version takes its place.
 ///
 /// A write or a deletion that fails is logged, counts as done for the rest of the run, and is tried again
-/// at the next save, pause or quit. A name is a plain file name; any other throws std::invalid_argument.
+/// at the next save, pause or quit. A name is a plain file name that does not end in `.tmp`; any other throws
+/// std::invalid_argument.
+///
+/// Changes that belong together are made inside a Batch, and reach the disk as one commit: after a kill or
+/// a power cut at any instant, the next run sees all of them or none. Such a commit writes and flushes each
+/// new version beside the old (`<name>.tmp`), then a list that names them (`.journal`, itself written as a
+/// draft and renamed into place), then renames the versions into place, syncs the folder and removes the
+/// list. Before anything of the folder is read, a list left behind is carried out, and drafts are removed.
+/// A change of one file alone needs no list; the folder is synced after its rename all the same. A commit
+/// that fails is tried again whole, as a single write is.
 namespace Engine::SaveFolder {
 
 /// Refuses the contents by throwing a std::runtime_error, as Json does. It may then be called again.
@@ -30,8 +39,19 @@ bool Read(std::string_view name, const Reader& reader);
 void Write(std::string_view name, std::string contents, const Reader& reader = {});
 /// Deletes the kept version too.
 void Delete(std::string_view name);
-/// Tries again what has failed so far.
+/// Tries again what has failed so far. Inside a Batch, waits for its end.
 void RetryFailedWrites();
+
+/// While one is alive, writes and deletions of the folder, and Preferences::Save, only change what this run
+/// reads. When the outermost ends, the changed preferences are saved, and everything reaches the disk as one
+/// commit. Batches nest, and live on the main thread within one call: never across a frame.
+class Batch {
+public:
+    Batch();
+    Batch(const Batch&) = delete;
+    Batch& operator=(const Batch&) = delete;
+    ~Batch();
+};
 
 /// Drops every change to the saves and the preferences until `owner` is gone, so that a scene whose
 /// progress was wiped cannot save it again while it runs on. Call Preferences::Save first.
