@@ -7,6 +7,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Record.h"
+#include "engine/ui/Controls.h"
 #include "engine/ui/Interface.h"
 #include "engine/ui/Label.h"
 #include "foundation/core/Util.h"
@@ -150,6 +151,20 @@ void CheckLabels(std::string_view place, Findings& findings) {
     Localization::SetLanguage(Localization::Languages().front().name);
 }
 
+/// Every button that can be pressed is tall enough for a thumb on the reference screen.
+void CheckButtons(std::string_view place, Findings& findings) {
+    constexpr float kShortestButton = 80;  ///< pixels
+    GetSystem<Ui::Interface>().Settle();
+    for (const Ui::Button* button : FindAll<Ui::Button>()) {
+        if (!button->IsLive()) continue;
+        const float height = button->GetElement().ScreenRect().Size().y;
+        if (height < kShortestButton - 0.5f) {
+            findings.Add("the interface", "{} in {} is {:.0f} pixels tall, less than {:.0f}",
+                         button->GetObject().Path(), place, height, kShortestButton);
+        }
+    }
+}
+
 void CheckSounds(Findings& findings) {
     const AudioManager& audio = AudioManager::Instance();
     std::vector<SoundClip> clips{audio.m_clipDropMoney,     audio.m_clipMoneyPickup,    audio.m_clipMoveFood,
@@ -204,6 +219,7 @@ void CheckInterface(Findings& findings) {
         newcomer.Launch();
         newcomer.RunFor(2);
         CheckLabels("the consent pop-up", findings);
+        CheckButtons("the consent pop-up", findings);
     }
     {
         Session beginner;
@@ -211,7 +227,10 @@ void CheckInterface(Findings& findings) {
         CheckLabels("the guide line", findings);
     }
     Session session;
-    ShowEachPanel(session, [&](std::string_view panel) { CheckLabels(panel, findings); });
+    ShowEachPanel(session, [&](std::string_view panel) {
+        CheckLabels(panel, findings);
+        CheckButtons(panel, findings);
+    });
     CheckSounds(findings);
     findings.AddLog("the interface", session);
 }

@@ -82,7 +82,7 @@ struct Track {
 
 constexpr float kTrackWidth = 174;
 constexpr float kHeadingHeight = 256;
-constexpr float kRungHeight = 156;
+constexpr float kRungHeight = 176;
 constexpr Track kFree{eStarPassType::FREE, "Free", "UI/Icon/pass_free", kFreeTrack, 78};
 constexpr Track kPremium{eStarPassType::PREMIUM, "Premium", "UI/Icon/pass_premium", kPremiumTrack, 258};
 constexpr Track kVip{eStarPassType::VIP, "VIP", "UI/Icon/pass_vip", kVipTrack, 438};
@@ -92,10 +92,10 @@ UIStarPassItem& AddReward(Node rung, const Track& track) {
     auto& item = cell.AddComponent<UIStarPassItem>();
     item.starPassType = track.type;
     AddWell(cell, Fill(8), track.color);
-    item.imgIcon = AddIcon(cell, "", Left(14, 14, 68, 68));
-    item.textQuantity = AddText(cell, "", Right(10, 12, 82, 48), Ink(30));
+    item.imgIcon = AddIcon(cell, "", TopLeft(14, 16, 68, 68));
+    item.textQuantity = AddText(cell, "", TopRight(8, 40, 84, 44), Ink(30));
 
-    item.btnConfirm = AddTermButton(cell, Tone::Green, "PassClaim", Bottom(0, 4, 162, 58));
+    item.btnConfirm = AddTermButton(cell, Tone::Green, "PassClaim", Bottom(0, 4, 162, 80));
     // The whole cell takes the button's taps.
     AddBox(item.btnConfirm, "Reach", Bottom(0, -4, kTrackWidth, kRungHeight))
         .AddComponent<Ui::Group>()
