@@ -48,7 +48,9 @@ public:
         ReportLocale();
         ReportSize();
         Platform::PagesOpened().Add(this, [](const std::string& address) {
-            if (SDL_OpenURL(address.c_str()) != 0) Log::Warning("{} cannot be opened: {}", address, SDL_GetError());
+            if (SDL_OpenURL(address.c_str()) == 0) return;
+            Log::Warning("{} cannot be opened: {}", address, SDL_GetError());
+            Platform::ReportPageNotOpened(address);
         });
         m_runtime.Launch(run.firstScene);
     }

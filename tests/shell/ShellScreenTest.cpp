@@ -1,4 +1,5 @@
 #include "engine/audio/Audio.h"
+#include "engine/platform/Platform.h"
 #include "park/economy/StarPassManager.h"
 #include "park/items/Inventory.h"
 #include "park/items/Spawner.h"
@@ -87,6 +88,37 @@ TEST_F(ShellScreen, ConsentNeedsBothBoxesAndIsAskedForOnce) {
     Restart();
     launch();
     EXPECT_EQ(Scenes::CurrentName(), "Stage1");
+}
+
+TEST_F(ShellScreen, APageThatCannotBeOpenedIsToldInTheMessageBox) {
+    // A machine without a browser.
+    Platform::PagesOpened().Add(&m_owner, [](const std::string& address) { Platform::ReportPageNotOpened(address); });
+    InstallScriptedServices();
+    Content::InstallGame();
+    GetRuntime().Launch(Content::kFirstScene);
+    RunFor(2);
+    const Ref consent = FindFirst<UIPolicyAndTermsPopup>();
+    for (const ButtonRef& link : {consent->btnPrivacyPolicyLink, consent->btnTermsOfServiceLink}) {
+        ASSERT_TRUE(TapOn(link));
+        const Ref box = FindFirst<UICommon>();
+        ASSERT_TRUE(box);
+        EXPECT_EQ(box->textMsg->Text(), Localization::Translate("PageNotOpened"));
+        ASSERT_TRUE(TapOn(box->btnClose));
+        EXPECT_FALSE(box->GetObject().IsActive());
+    }
+    ASSERT_TRUE(TapOn(consent->btnAllAgree));
+    ASSERT_TRUE(TapOn(consent->m_agreeButton));
+    ASSERT_TRUE(RunUntil([] { return GameManager::IsValid() && !Scenes::IsLoading(); }, 5));
+    GuideManager::Instance().SetEnabled(false);
+    Settle();
+
+    for (const char* link : {"PrivacyPolicy", "TermsOfService"}) {
+        Open("Canvas_SettingPopup");
+        ASSERT_TRUE(TapOn("Canvas_SettingPopup", link));
+        ASSERT_TRUE(IsOpen("Canvas_massage"));
+        EXPECT_EQ(Panel<UICommon>("Canvas_massage").textMsg->Text(), Localization::Translate("PageNotOpened"));
+        Settle();
+    }
 }
 
 TEST_F(ShellScreen, APopupBlocksTheParkUntilItsButtonClosesIt) {

@@ -4,6 +4,7 @@
 
 #include "content/Game.h"
 #include "content/ui/Kit.h"
+#include "content/ui/Notices.h"
 #include "engine/input/Screen.h"
 #include "engine/resources/Resources.h"
 #include "foundation/storage/SettingManager.h"
@@ -14,7 +15,9 @@
 #include "shell/services/AnalyticsManager.h"
 #include "shell/services/AppOpenAdController.h"
 #include "shell/services/LocalPushManager.h"
+#include "shell/services/PageNotice.h"
 #include "shell/services/ShopManager.h"
+#include "shell/ui/UICommon.h"
 
 using namespace Engine;
 using namespace Content::Kit;
@@ -120,6 +123,11 @@ void BuildStartScene(Object& scene) {
     start.m_sceneLoadProgress = AddBar(screen, Bottom(0, 84, 480, 42));
     start.m_policyAndTermsPopup = AddConsentPopup(screen);
     start.m_marketURL = Resources::Setting("store_url");
+
+    Object& messageBox = screen.AddChild("Canvas_massage");
+    BuildMessageBox(messageBox);
+    messageBox.SetActive(false);
+    scene.AddChild("PageNotice").AddComponent<PageNotice>().m_messageBox = messageBox.GetComponent<UICommon>();
 }
 
 }  // namespace Content

@@ -8,6 +8,7 @@
 #include "content/ui/SettingsPanels.h"
 #include "engine/resources/Resources.h"
 #include "shell/services/AdInterstitialHandler.h"
+#include "shell/services/PageNotice.h"
 #include "shell/ui/AudioManager.h"
 #include "shell/ui/NetworkConditionChecker.h"
 #include "shell/ui/PanelPopupManager.h"
@@ -106,6 +107,7 @@ StageInterface BuildStageInterface(Object& scene, std::shared_ptr<InputChannel> 
     scene.AddChild("PanelPopupManager").AddComponent<PanelPopupManager>();
     scene.AddChild("NetworkConditionChecker").AddComponent<NetworkConditionChecker>();
     scene.AddChild("AdInterstitialHandler").AddComponent<AdInterstitialHandler>();
+    scene.AddChild("PageNotice").AddComponent<PageNotice>();
     AddRewardFlights(scene.AddChild("UIRewardAnimationManager"));
     AddSounds(scene.AddChild("AudioManager"));
     return {&joystick};

@@ -2,6 +2,8 @@
 
 #include <cctype>
 #include <filesystem>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
@@ -11,11 +13,17 @@ namespace Engine::Platform {
 namespace {
 
 struct Device : System {
+    void Step(Phase phase) override {
+        if (phase != Phase::Services) return;
+        for (const std::string& address : std::exchange(notOpened, {})) pagesNotOpened.Raise(address);
+    }
+
     int targetFrameRate = 60;
     bool keptAwake = false;
     std::string locale = "en";
     std::string decimalMark = ".";
-    Event<const std::string&> pagesOpened;
+    Event<const std::string&> pagesOpened, pagesNotOpened;
+    std::vector<std::string> notOpened;  ///< until the next frame
 };
 
 std::string FileAddress(const std::filesystem::path& file) {
@@ -78,6 +86,14 @@ void OpenPage(std::string_view address) {
 
 Event<const std::string&>& PagesOpened() {
     return GetSystem<Device>().pagesOpened;
+}
+
+void ReportPageNotOpened(std::string address) {
+    GetSystem<Device>().notOpened.push_back(std::move(address));
+}
+
+Event<const std::string&>& PagesNotOpened() {
+    return GetSystem<Device>().pagesNotOpened;
 }
 
 }  // namespace Engine::Platform

@@ -31,5 +31,8 @@ void SetDecimalMark(std::string mark);
 void OpenPage(std::string_view address);
 /// Raised with the full address of each page that may be opened, for whoever has a browser.
 Event<const std::string&>& PagesOpened();
+/// For whoever has a browser: that page could not be shown. PagesNotOpened is raised with it on the next frame.
+void ReportPageNotOpened(std::string address);
+Event<const std::string&>& PagesNotOpened();
 
 }  // namespace Engine::Platform
