@@ -1,3 +1,5 @@
+#include <set>
+
 #include "engine/storage/Preferences.h"
 #include "foundation/data/CReferenceManager.h"
 #include "park/economy/StarPassManager.h"
@@ -113,6 +115,81 @@ TEST_F(ParkPanels, EachCoversTheDisplayUntilItIsClosed) {
             EXPECT_FALSE(IsOpen(name));
         }
     }
+}
+
+/// A display button laid under a screen position, which counts the taps that reach it.
+class Beneath {
+public:
+    explicit Beneath(Vec2 position) {
+        Object& display = *Ref(PanelTemplateManager::Instance().GetPopup("Canvas_Ingame"));
+        Object& probe = display.AddChild("Beneath");
+        Ui::Element::Of(probe).SetSize({120, 120});
+        probe.SetPosition({position, 0});
+        m_button = probe.AddComponent<Ui::Button>();
+        m_button->onClick.Add(&m_owner, [this] { ++m_taps; });
+    }
+    ~Beneath() { m_button->GetObject().Destroy(); }
+
+    int Taps() const { return m_taps; }
+
+private:
+    Tracked m_owner;
+    ButtonRef m_button;
+    int m_taps = 0;
+};
+
+/// Every button of every panel, and the panel's name.
+std::vector<std::pair<std::string, ButtonRef>> EveryPanelsButtons() {
+    std::vector<std::pair<std::string, ButtonRef>> buttons;
+    for (const char* name :
+         {"Canvas_PlayerLevelUp", "Canvas_Worker",      "Canvas_SettingPopup",  "Canvas_MKT",
+          "Canvas_StarPass",      "Canvas_Shop",        "Canvas_Level_Up",      "Canvas_Event",
+          "Canvas_GuidePopup",    "Canvas_StageClear",  "Canvas_AllStageClear", "Canvas_Rest",
+          "Canvas_Promotion",     "Canvas_Review",      "Canvas_Language",      "Canvas_massage",
+          "Canvas_BustPopup",     "Canvas_CageUpgrade", "Canvas_ZooKeeper",     "Canvas_OfflinePopup"}) {
+        Object& panel = *Ref(PanelTemplateManager::Instance().GetPopup(name));
+        for (Ui::Button* button : panel.GetComponentsInChildren<Ui::Button>(Search::IncludeInactive)) {
+            buttons.emplace_back(name, button);
+        }
+    }
+    return buttons;
+}
+
+TEST_F(ParkPanels, ATapPressesOneButtonAndNothingBeneathIt) {
+    // Each of these takes the keeper to another park.
+    const std::set<const Ui::Button*> leaves{Panel<UIStageClear>("Canvas_StageClear").m_btnNext,
+                                             Panel<UIAllStageClear>("Canvas_AllStageClear").m_btnNext};
+    int closers = 0;
+    for (const auto& [name, button] : EveryPanelsButtons()) {
+        if (leaves.contains(button)) continue;
+        for (const bool withinOneFrame : {false, true}) {
+            Settle();
+            PanelPopupManager::Instance().OpenPopup(name);
+            RunFor(kPopInTime);
+            if (!button->IsLive() || !button->m_interactable) break;
+            std::ignore = ScrollTo(button->GetObject());
+            const Vec2 center = ScreenCenter(button->GetObject());
+            if (Ui::TapTarget(center) != &button->GetObject()) break;  // out of sight, or under another part
+
+            SCOPED_TRACE(name + (" " + button->GetObject().Path()));
+            int taps = 0;
+            button->onClick.Add(&m_owner, [&] { ++taps; });
+            const Beneath beneath(center);
+            if (withinOneFrame) {
+                Input::Inject({InputEvent::Kind::PointerDown, center});
+                Input::Inject({InputEvent::Kind::PointerUp, center});
+                Step();
+            } else {
+                Tap(center);
+            }
+            RunFor(kPopInTime);
+            EXPECT_EQ(taps, 1);
+            EXPECT_EQ(beneath.Taps(), 0);
+            button->onClick.RemoveAll(&m_owner);
+            closers += !IsOpen(name);
+        }
+    }
+    EXPECT_GT(closers, 40);
 }
 
 // Paying
