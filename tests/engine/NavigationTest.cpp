@@ -1,5 +1,6 @@
 #include "engine/core/Random.h"
 #include "engine/navigation/NavAgent.h"
+#include "engine/navigation/Surface.h"
 #include "engine/spline/Spline.h"
 #include "support/EngineTest.h"
 
@@ -197,6 +198,104 @@ TEST_F(Routes, AgentsThatAvoidPassEachOtherAndStillArrive) {
     }));
     EXPECT_GT(nearest, 0.7f);
     EXPECT_EQ(a.Position(), Vec3(5, 0, 0));
+}
+
+// The mesh is cut into tiles of 12.8 units from a corner on that grid, and a change rebuilds only the tiles within
+// its reach: whatever came or went, the mesh must be the one that all of it would give if built afresh.
+TEST_F(Routes, AMeshChangedPieceByPieceIsTheMeshBuiltAfresh) {
+    using Navigation::Footprint;
+    const auto square = [](Vec2 center, Vec2 size, bool isObstacle, float degrees = 0) {
+        const Vec2 along(std::cos(glm::radians(degrees)), std::sin(glm::radians(degrees)));
+        return Footprint{
+            {center.x, 0, center.y}, along * (size.x / 2), Vec2(-along.y, along.x) * (size.y / 2), isObstacle};
+    };
+    const auto anywhere = [] { return Vec2(Random::Float(-19, 19), Random::Float(-19, 19)); };
+    std::vector<Footprint> park{square({}, {40, 40}, false)};
+    for (int i = 0; i < 40; ++i) {
+        park.push_back(
+            square(anywhere(), {Random::Float(0.2f, 5), Random::Float(0.2f, 5)}, true, Random::Float(0, 90)));
+    }
+    const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+        {"a wall on a tile's edge goes",
+         [&] {
+             park.push_back(square({12.8f, 3}, {0.4f, 9}, true));
+         }},
+        {"an obstacle goes", [&] { park.erase(park.begin() + 5); }},
+        {"an obstacle moves a little", [&] { park[7].center.x += 0.15f; }},
+        {"an obstacle turns", [&] { std::swap(park[9].halfX, park[9].halfZ); }},
+        {"an obstacle beside a tile's edge comes",
+         [&] {
+             park.push_back(square({-0.05f - 0.2f - 0.3f, -7}, {0.4f, 3}, true));
+         }},
+        {"ground beyond the others comes",
+         [&] {
+             park.push_back(square({30, 0}, {20, 4}, false));
+         }},
+        {"one obstacle comes and another goes",
+         [&] {
+             park.push_back(square({-12.8f, -12.8f}, {3, 3}, true, 45));
+             park.erase(park.begin() + 3);
+         }},
+        {"raised ground comes",
+         [&] {
+             park.emplace_back(square({-10, 10}, {6, 6}, false)).center.y = 0.25f;
+         }},
+    };
+
+    Navigation::Surface pieceByPiece;
+    pieceByPiece.Update(park);
+    std::vector<Vec3> spots;
+    for (float x = -21; x < 41; x += 0.31f) {
+        for (float z = -21; z < 21; z += 0.31f) spots.push_back({x, 0, z});
+    }
+    for (const auto& [name, change] : changes) {
+        SCOPED_TRACE(name);
+        change();
+        const unsigned version = pieceByPiece.Version();
+        pieceByPiece.Update(park);
+        EXPECT_EQ(pieceByPiece.Version(), version + 1);
+        Navigation::Surface afresh;
+        afresh.Update(park);
+
+        int differences = 0;
+        for (const Vec3& spot : spots)
+            differences += pieceByPiece.NearestPoint(spot, 1) != afresh.NearestPoint(spot, 1);
+        EXPECT_EQ(differences, 0);
+        for (int walk = 0; walk < 40; ++walk) {
+            const Vec3 from = spots[std::size_t(walk * 397) % spots.size()],
+                       to = spots[std::size_t(walk * 911) % spots.size()];
+            const std::optional<NavPath> a = pieceByPiece.FindPath(from, to), b = afresh.FindPath(from, to);
+            ASSERT_EQ(a.has_value(), b.has_value());
+            if (a) {
+                EXPECT_EQ(a->corners, b->corners) << walk;
+            }
+        }
+    }
+    const unsigned version = pieceByPiece.Version();
+    std::ranges::reverse(park);
+    pieceByPiece.Update(park);
+    EXPECT_EQ(pieceByPiece.Version(), version);
+}
+
+// Tiles keep ground that meets their edges, however small, so the whole mesh is sifted once more.
+TEST_F(Routes, AnEnclosedSliverIsLeftOutWhereverItLies) {
+    const struct {
+        const char* name;
+        Vec2 at;
+    } places[] = {{"inside a tile", {6.4f, 6.4f}}, {"across a tile's edge", {0, 6.4f}}, {"at a tile's corner", {0, 0}}};
+    for (const auto& [name, at] : places) {
+        SCOPED_TRACE(name);
+        Restart();
+        Raise<NavGround>({0, 0, 40, 40});
+        constexpr float kInside = 1.4f, kWall = 0.4f, kOffset = (kInside + kWall) / 2;
+        for (const float side : {-1.0f, 1.0f}) {
+            Raise({at.x + side * kOffset, at.y, kWall, kInside + 2 * kWall});
+            Raise({at.x, at.y + side * kOffset, kInside + 2 * kWall, kWall});
+        }
+        const std::optional<Vec3> nearest = NavMesh::NearestPoint({at.x, 0, at.y}, 5);
+        ASSERT_TRUE(nearest);
+        EXPECT_GT(glm::distance(Vec2(nearest->x, nearest->z), at), kInside / 2 + kWall);
+    }
 }
 
 TEST_F(Routes, APathAnimationCoversItsSplineEvenlyInItsTimeAndReportsOnce) {

@@ -1,7 +1,9 @@
 #include "engine/navigation/Baking.h"
 
 #include <limits>
+#include <tuple>
 
+#include <DetourCommon.h>
 #include <DetourNavMesh.h>
 #include <DetourNavMeshBuilder.h>
 #include <Recast.h>
@@ -11,15 +13,16 @@
 namespace Engine::Navigation {
 namespace {
 
-constexpr float kCellSize = 0.4f;      ///< units
 constexpr float kCellHeight = 0.125f;  ///< units
 constexpr float kClearance = 0.3f;     ///< units kept from an obstacle, give or take half a cell
 constexpr float kMostCells = 16e6f;
+constexpr int kTileCells = 32;    ///< along a side, unless the ground is so large that it would take too many
+constexpr int kMostTiles = 1024;  ///< leaves Detour 12 bits for the polygons of a tile
 
 // These are in cells.
+constexpr int kBorder = 3;  ///< around a tile, so that its outline meets its neighbours'
 constexpr int kHeadroom = 16;
 constexpr int kHighestStep = 4;
-constexpr int kLeastIsland = 12;  ///< slivers between obstacles would trap an agent
 constexpr int kLeastRegion = 200;
 constexpr float kOutlineError = 0.8f;
 constexpr int kLongestEdge = 30;
@@ -49,30 +52,64 @@ private:
     Vec2 m_center, m_axisX, m_axisZ, m_half;
 };
 
-/// The level of the ground in each cell; 0 where nobody can walk.
+float MarginOf(const Footprint& footprint) {
+    return footprint.isObstacle ? kClearance : 0;
+}
+
+bool Before(const Footprint& a, const Footprint& b) {
+    const auto key = [](const Footprint& f) {
+        return std::tuple(f.center.x, f.center.z, f.center.y, f.halfX.x, f.halfX.y, f.halfZ.x, f.halfZ.y, f.isObstacle);
+    };
+    return key(a) < key(b);
+}
+
+/// The level of the ground in each cell of a tile and its border; 0 where nobody can walk.
 struct Grid {
-    Vec3 min, max;
-    glm::ivec2 size;
+    Vec2 corner;
+    int side;  ///< in cells
     std::vector<unsigned short> levels;
 
     void Paint(const Slab& slab, float margin, unsigned short level) {
         const Rect bounds = slab.Bounds(margin);
+        if (!bounds.Overlaps({corner, corner + float(side) * kCellSize})) return;
         const auto cellAt = [&](Vec2 point) {
-            return glm::ivec2(glm::clamp((point - Flat(min)) / kCellSize, Vec2(0), Vec2(size - 1)));
+            return glm::ivec2(glm::clamp((point - corner) / kCellSize, Vec2(0), Vec2(float(side - 1))));
         };
         const glm::ivec2 first = cellAt(bounds.min), last = cellAt(bounds.max);
         for (int z = first.y; z <= last.y; ++z) {
             for (int x = first.x; x <= last.x; ++x) {
                 // The nudge leaves no seam between grounds that meet on a row of cell centres.
-                if (slab.DistanceBeyond(Flat(min) + (Vec2(x, z) + 0.5f) * kCellSize) > margin + 1e-3f) continue;
-                unsigned short& cell = levels[std::size_t(z * size.x + x)];
+                if (slab.DistanceBeyond(corner + (Vec2(x, z) + 0.5f) * kCellSize) > margin + 1e-3f) continue;
+                unsigned short& cell = levels[std::size_t(z * side + x)];
                 cell = level == 0 ? level : std::max(cell, level);
             }
         }
     }
 };
 
-std::optional<Grid> Rasterise(const std::vector<Footprint>& footprints) {
+template <class T>
+auto Own(T* allocated, void (*free)(T*)) {
+    return std::unique_ptr<T, void (*)(T*)>(allocated, free);
+}
+
+}  // namespace
+
+struct TiledMesh::Layout {
+    Vec2 corner;           ///< of the first tile
+    glm::ivec2 count;      ///< of tiles along x and z
+    int cells;             ///< along the side of a tile
+    float floor, ceiling;  ///< of every tile
+
+    float Width() const { return float(cells) * kCellSize; }
+    bool operator==(const Layout&) const = default;
+};
+
+namespace {
+
+using Layout = TiledMesh::Layout;
+
+/// Tiles whose cells keep their places whichever grounds are live. None without ground.
+std::optional<Layout> Lay(const std::vector<Footprint>& footprints) {
     Vec3 min(std::numeric_limits<float>::max()), max = -min;
     for (const Footprint& footprint : footprints) {
         const Slab slab(footprint);
@@ -82,44 +119,32 @@ std::optional<Grid> Rasterise(const std::vector<Footprint>& footprints) {
         max = glm::max(max, Vec3(bounds.max.x, footprint.center.y, bounds.max.y));
     }
     if (min.x > max.x) return std::nullopt;
-
-    // Cells keep their places whichever grounds are live.
-    const Vec2 corner = glm::floor(Flat(min) / kCellSize) * kCellSize;
-    const Vec2 size = glm::max(glm::ceil((Flat(max) - corner) / kCellSize), 1.0f);
-    if (!(size.x * size.y <= kMostCells)) {
+    const Vec2 cells = glm::max(glm::ceil(Flat(max) / kCellSize) - glm::floor(Flat(min) / kCellSize), 1.0f);
+    if (!(cells.x * cells.y <= kMostCells)) {
         Log::Error("the ground is too large for a navigation mesh");
         return std::nullopt;
     }
-    const Vec2 farCorner = corner + size * kCellSize;
-    Grid grid{{corner.x, min.y - kCellHeight, corner.y}, {farCorner.x, max.y + kCellHeight, farCorner.y}, size};
-    grid.levels.resize(std::size_t(size.x * size.y));
 
-    for (const bool obstacles : {false, true}) {
-        for (const Footprint& footprint : footprints) {
-            const Slab slab(footprint);
-            if (footprint.isObstacle != obstacles || slab.IsEmpty()) continue;
-            const long level = obstacles ? 0 : std::lround((footprint.center.y - grid.min.y) / kCellHeight);
-            grid.Paint(slab, obstacles ? kClearance : 0, static_cast<unsigned short>(level));
-        }
+    Layout layout{{}, {}, kTileCells, min.y - kCellHeight, max.y + kCellHeight};
+    for (;; layout.cells *= 2) {
+        const Vec2 first = glm::floor(Flat(min) / layout.Width()), last = glm::floor(Flat(max) / layout.Width());
+        layout.corner = first * layout.Width();
+        layout.count = glm::ivec2(last - first) + 1;
+        if (layout.count.x * layout.count.y <= kMostTiles) return layout;
     }
-    return grid;
 }
 
-template <class T>
-auto Own(T* allocated, void (*free)(T*)) {
-    return std::unique_ptr<T, void (*)(T*)>(allocated, free);
-}
-
-bool BuildPolygons(const Grid& grid, rcPolyMesh& polygons) {
+bool BuildPolygons(const Grid& grid, const Layout& layout, rcPolyMesh& polygons) {
     rcContext context(false);
+    const float far = float(grid.side) * kCellSize;
+    const Vec3 min(grid.corner.x, layout.floor, grid.corner.y), max(min.x + far, layout.ceiling, min.z + far);
     const auto field = Own(rcAllocHeightfield(), rcFreeHeightField);
-    if (!rcCreateHeightfield(&context, *field, grid.size.x, grid.size.y, &grid.min.x, &grid.max.x, kCellSize,
-                             kCellHeight)) {
+    if (!rcCreateHeightfield(&context, *field, grid.side, grid.side, &min.x, &max.x, kCellSize, kCellHeight)) {
         return false;
     }
     for (int cell = 0; cell < int(grid.levels.size()); ++cell) {
         if (const unsigned short level = grid.levels[std::size_t(cell)]) {
-            rcAddSpan(&context, *field, cell % grid.size.x, cell / grid.size.x, 0, level, RC_WALKABLE_AREA, 0);
+            rcAddSpan(&context, *field, cell % grid.side, cell / grid.side, 0, level, RC_WALKABLE_AREA, 0);
         }
     }
 
@@ -127,34 +152,64 @@ bool BuildPolygons(const Grid& grid, rcPolyMesh& polygons) {
     const auto contours = Own(rcAllocContourSet(), rcFreeContourSet);
     return rcBuildCompactHeightfield(&context, kHeadroom, kHighestStep, *field, *compact) &&
            rcBuildDistanceField(&context, *compact) &&
-           rcBuildRegions(&context, *compact, 0, kLeastIsland, kLeastRegion) &&
+           rcBuildRegions(&context, *compact, kBorder, kLeastIsland, kLeastRegion) &&
            rcBuildContours(&context, *compact, kOutlineError, kLongestEdge, *contours) &&
            rcBuildPolyMesh(&context, *contours, DT_VERTS_PER_POLYGON, polygons);
 }
 
-std::unique_ptr<dtNavMesh> MakeTile(rcPolyMesh& polygons) {
-    std::fill_n(polygons.flags, polygons.npolys, 1);  // Detour passes over a polygon without flags
-    dtNavMeshCreateParams tile{};
-    tile.verts = polygons.verts;
-    tile.vertCount = polygons.nverts;
-    tile.polys = polygons.polys;
-    tile.polyAreas = polygons.areas;
-    tile.polyFlags = polygons.flags;
-    tile.polyCount = polygons.npolys;
-    tile.nvp = polygons.nvp;
-    tile.cs = polygons.cs;
-    tile.ch = polygons.ch;
-    rcVcopy(tile.bmin, polygons.bmin);
-    rcVcopy(tile.bmax, polygons.bmax);
+struct TileData {
+    unsigned char* bytes = nullptr;
+    int size = 0;
+};
 
-    unsigned char* data = nullptr;
-    int bytes = 0;
-    auto mesh = std::make_unique<dtNavMesh>();
-    if (dtCreateNavMeshData(&tile, &data, &bytes) && dtStatusSucceed(mesh->init(data, bytes, DT_TILE_FREE_DATA))) {
-        return mesh;
+/// Empty where nobody can walk, and (logged) where it fails.
+TileData BuildTile(const Layout& layout, glm::ivec2 tile, const std::vector<Footprint>& footprints, int mostPolygons) {
+    const int side = layout.cells + 2 * kBorder;
+    Grid grid{layout.corner + (Vec2(tile * layout.cells) - float(kBorder)) * kCellSize, side,
+              std::vector<unsigned short>(std::size_t(side * side))};
+    for (const bool obstacles : {false, true}) {
+        for (const Footprint& footprint : footprints) {
+            const Slab slab(footprint);
+            if (footprint.isObstacle != obstacles || slab.IsEmpty()) continue;
+            const long level = obstacles ? 0 : std::lround((footprint.center.y - layout.floor) / kCellHeight);
+            grid.Paint(slab, MarginOf(footprint), static_cast<unsigned short>(level));
+        }
     }
-    dtFree(data);
-    return nullptr;
+    if (std::ranges::max(grid.levels) == 0) return {};
+
+    const auto polygons = Own(rcAllocPolyMesh(), rcFreePolyMesh);
+    if (!BuildPolygons(grid, layout, *polygons) || polygons->npolys > mostPolygons) {
+        Log::Error("a tile of the navigation mesh could not be built");
+        return {};
+    }
+    if (polygons->npolys == 0) return {};
+
+    std::fill_n(polygons->flags, polygons->npolys, 1);  // Detour passes over a polygon without flags
+    dtNavMeshCreateParams params{};
+    params.verts = polygons->verts;
+    params.vertCount = polygons->nverts;
+    params.polys = polygons->polys;
+    params.polyAreas = polygons->areas;
+    params.polyFlags = polygons->flags;
+    params.polyCount = polygons->npolys;
+    params.nvp = polygons->nvp;
+    params.walkableHeight = kHeadroom * kCellHeight;
+    params.walkableRadius = kClearance;
+    params.walkableClimb = kHighestStep * kCellHeight;  // how far apart in height neighbours' edges may meet
+    params.tileX = tile.x;
+    params.tileY = tile.y;
+    params.cs = polygons->cs;
+    params.ch = polygons->ch;
+    params.buildBvTree = true;
+    rcVcopy(params.bmin, polygons->bmin);
+    rcVcopy(params.bmax, polygons->bmax);
+
+    TileData data;
+    if (!dtCreateNavMeshData(&params, &data.bytes, &data.size)) {
+        Log::Error("a tile of the navigation mesh could not be built");
+        return {};
+    }
+    return data;
 }
 
 }  // namespace
@@ -163,16 +218,65 @@ float DistanceBeyond(const Footprint& footprint, Vec2 point) {
     return Slab(footprint).DistanceBeyond(point);
 }
 
-std::unique_ptr<dtNavMesh> Bake(const std::vector<Footprint>& footprints) {
-    const std::optional<Grid> grid = Rasterise(footprints);
-    if (!grid || std::ranges::max(grid->levels) == 0) return nullptr;
+TiledMesh::TiledMesh() = default;
+TiledMesh::~TiledMesh() = default;
 
-    const auto polygons = Own(rcAllocPolyMesh(), rcFreePolyMesh);
-    const bool isBuilt = BuildPolygons(*grid, *polygons);
-    if (isBuilt && polygons->npolys == 0) return nullptr;
-    std::unique_ptr<dtNavMesh> mesh = isBuilt ? MakeTile(*polygons) : nullptr;
-    if (!mesh) Log::Error("the navigation mesh could not be built");
-    return mesh;
+bool TiledMesh::Update(const std::vector<Footprint>& given) {
+    std::vector<Footprint> footprints = given;
+    std::ranges::sort(footprints, Before);
+    if (footprints == m_footprints) return false;
+
+    const std::optional<Layout> layout = Lay(footprints);
+    std::vector<bool> isDirty(layout ? std::size_t(layout->count.x * layout->count.y) : 0);
+    if (!layout) {
+        m_layout.reset();
+        m_mesh.reset();
+    } else if (!m_layout || *layout != *m_layout) {
+        m_layout = std::make_unique<Layout>(*layout);
+        m_mesh = std::make_unique<dtNavMesh>();
+        dtNavMeshParams params{};
+        params.orig[0] = layout->corner.x;
+        params.orig[1] = layout->floor;
+        params.orig[2] = layout->corner.y;
+        params.tileWidth = params.tileHeight = layout->Width();
+        params.maxTiles = layout->count.x * layout->count.y;
+        params.maxPolys = 1 << (22 - dtIlog2(dtNextPow2(unsigned(params.maxTiles))));
+        if (dtStatusFailed(m_mesh->init(&params))) Log::Error("the navigation mesh could not be set up");
+        isDirty.assign(isDirty.size(), true);
+    } else {
+        std::vector<Footprint> changed;
+        std::ranges::set_symmetric_difference(m_footprints, footprints, std::back_inserter(changed), Before);
+        for (const Footprint& footprint : changed) {
+            // The border of a tile reaches into its neighbours.
+            const Rect bounds = Slab(footprint).Bounds(MarginOf(footprint) + (kBorder + 1) * kCellSize);
+            const auto tileAt = [&](Vec2 point) {
+                return glm::clamp(glm::ivec2(glm::floor((point - layout->corner) / layout->Width())), glm::ivec2(0),
+                                  layout->count - 1);
+            };
+            const glm::ivec2 first = tileAt(bounds.min), last = tileAt(bounds.max);
+            for (int z = first.y; z <= last.y; ++z) {
+                for (int x = first.x; x <= last.x; ++x) isDirty[std::size_t(z * layout->count.x + x)] = true;
+            }
+        }
+    }
+    m_footprints = std::move(footprints);
+
+    m_tiles.clear();
+    for (int tile = 0; tile < int(isDirty.size()); ++tile) {
+        const glm::ivec2 place(tile % m_layout->count.x, tile / m_layout->count.x);
+        if (isDirty[std::size_t(tile)]) Rebuild(place);
+        if (const dtMeshTile* built = std::as_const(*m_mesh).getTileAt(place.x, place.y, 0)) m_tiles.push_back(built);
+    }
+    return true;
+}
+
+void TiledMesh::Rebuild(glm::ivec2 tile) {
+    if (const dtTileRef old = m_mesh->getTileRefAt(tile.x, tile.y, 0)) m_mesh->removeTile(old, nullptr, nullptr);
+    const TileData data = BuildTile(*m_layout, tile, m_footprints, m_mesh->getParams()->maxPolys);
+    if (data.bytes && dtStatusFailed(m_mesh->addTile(data.bytes, data.size, DT_TILE_FREE_DATA, 0, nullptr))) {
+        dtFree(data.bytes);
+        Log::Error("a tile of the navigation mesh could not be added");
+    }
 }
 
 }  // namespace Engine::Navigation

@@ -6,6 +6,7 @@
 #include "engine/navigation/NavMesh.h"
 
 class dtNavMesh;
+struct dtMeshTile;
 
 namespace Engine::Navigation {
 
@@ -13,10 +14,37 @@ inline Vec2 Flat(Vec3 point) {
     return {point.x, point.z};
 }
 
+inline constexpr float kCellSize = 0.4f;  ///< units
+/// Ground cut off in fewer cells than this is left out: such a sliver between obstacles would trap an agent.
+inline constexpr int kLeastIsland = 12;
+
 /// How far `point` lies beyond a footprint's sides; not above 0 within it.
 float DistanceBeyond(const Footprint& footprint, Vec2 point);
 
-/// One tile of the grounds less the obstacles. Null when that leaves nothing, or (logged) when it fails.
-std::unique_ptr<dtNavMesh> Bake(const std::vector<Footprint>& footprints);
+/// The grounds less the obstacles, as a Detour mesh cut into square tiles of 32 cells (12.8 units), more on a
+/// very large ground. A change rebuilds only the tiles within reach of the footprints that came or went; one
+/// to the grounds' outer bounds or heights rebuilds them all. A tile that fails is logged and left out.
+class TiledMesh {
+public:
+    TiledMesh();
+    ~TiledMesh();
+
+    /// False when the footprints are the same as last time, in any order.
+    bool Update(const std::vector<Footprint>& footprints);
+    /// Null while there is nothing to walk on.
+    const dtNavMesh* Mesh() const { return m_tiles.empty() ? nullptr : m_mesh.get(); }
+    /// By place, row after row, whichever order they were built in.
+    const std::vector<const dtMeshTile*>& Tiles() const { return m_tiles; }
+
+    struct Layout;
+
+private:
+    void Rebuild(glm::ivec2 tile);
+
+    std::unique_ptr<Layout> m_layout;  ///< none without ground
+    std::unique_ptr<dtNavMesh> m_mesh;
+    std::vector<Footprint> m_footprints;  ///< sorted
+    std::vector<const dtMeshTile*> m_tiles;
+};
 
 }  // namespace Engine::Navigation

@@ -23,14 +23,11 @@ void Map::Remove(NavArea& area) {
 }
 
 const Surface& Map::GetSurface() {
-    if (!std::exchange(m_isStale, false)) return *m_surface;
+    if (!std::exchange(m_isStale, false)) return m_surface;
     std::vector<Footprint> footprints;
     m_areas.ForEach([&](NavArea& area) { footprints.push_back(area.m_lastSeen = area.GetFootprint()); });
-    if (!m_surface || !std::ranges::is_permutation(footprints, m_built)) {
-        m_surface = std::make_unique<Surface>(footprints, m_surface ? m_surface->Version() + 1 : 1);
-        m_built = std::move(footprints);
-    }
-    return *m_surface;
+    m_surface.Update(footprints);
+    return m_surface;
 }
 
 bool Map::HasGroundNear(Vec3 point) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <memory>
 #include <vector>
 
 #include "engine/core/System.h"
@@ -33,8 +32,7 @@ private:
     LiveList<NavAgent> m_agents;
     std::vector<NavAgent*> m_avoiders;
     bool m_isStale = true;
-    std::vector<Footprint> m_built;  ///< what m_surface was made of
-    std::unique_ptr<Surface> m_surface;
+    Surface m_surface;
 };
 
 }  // namespace Engine::Navigation

@@ -1,11 +1,10 @@
 #include "engine/navigation/Surface.h"
 
 #include <limits>
+#include <span>
 
 #include <DetourNavMesh.h>
 #include <DetourNavMeshQuery.h>
-
-#include "engine/navigation/Baking.h"
 
 namespace Engine::Navigation {
 namespace {
@@ -14,39 +13,77 @@ constexpr float kAnyDistance = std::numeric_limits<float>::infinity();
 
 const dtQueryFilter g_everywhere;
 
+float AreaOf(const dtMeshTile& tile, const dtPoly& polygon) {
+    float twice = 0;
+    for (int corner = 0; corner < polygon.vertCount; ++corner) {
+        const float* a = &tile.verts[3 * polygon.verts[corner]];
+        const float* b = &tile.verts[3 * polygon.verts[(corner + 1) % polygon.vertCount]];
+        twice += a[0] * b[2] - b[0] * a[2];
+    }
+    return std::abs(twice) / 2;
+}
+
 }  // namespace
 
-Surface::Surface(const std::vector<Footprint>& footprints, unsigned version)
-    : m_version(version), m_mesh(Bake(footprints)) {
-    if (!m_mesh) return;
-    ListPolygons();
-    m_corridor.resize(m_polygons.size());
-    m_query = std::make_unique<dtNavMeshQuery>();
-    m_query->init(m_mesh.get(), std::clamp(int(m_polygons.size()) * 2, 64, 65535));
-}
+Surface::Surface() : m_query(std::make_unique<dtNavMeshQuery>()) {}
 
 Surface::~Surface() = default;
 
-void Surface::ListPolygons() {
-    const dtMeshTile& tile = *std::as_const(*m_mesh).getTile(0);
-    m_polygons.resize(std::size_t(tile.header->polyCount));
-    for (unsigned first = 0; first < m_polygons.size(); ++first) {
-        for (std::vector<unsigned> open{first}; !open.empty();) {
-            const unsigned index = open.back();
-            open.pop_back();
-            Polygon& polygon = m_polygons[index];
-            if (polygon.island >= 0) continue;
-            polygon = {m_mesh->getPolyRefBase(&tile) | index, {Vec2(kAnyDistance), Vec2(-kAnyDistance)}, int(first)};
+void Surface::Update(const std::vector<Footprint>& footprints) {
+    if (!m_tiles.Update(footprints) && m_version > 0) return;
+    ++m_version;
+    ListPolygons();
+    m_corridor.resize(m_polygons.size());
+    if (const dtNavMesh* mesh = m_tiles.Mesh()) m_query->init(mesh, std::clamp(int(m_polygons.size()) * 2, 64, 65535));
+}
 
-            const dtPoly& source = tile.polys[index];
+void Surface::ListPolygons() {
+    m_polygons.clear();
+    m_patches.clear();
+    const dtNavMesh* mesh = m_tiles.Mesh();
+    if (!mesh) return;
+    std::vector<std::size_t> firstOfTile(std::size_t(mesh->getMaxTiles()));
+    for (const dtMeshTile* tile : m_tiles.Tiles()) {
+        firstOfTile[mesh->decodePolyIdTile(mesh->getTileRef(tile))] = m_polygons.size();
+        Patch& patch = m_patches.emplace_back(Patch{{Vec2(kAnyDistance), Vec2(-kAnyDistance)}, m_polygons.size()});
+        for (int index = 0; index < tile->header->polyCount; ++index) {
+            Polygon& polygon = m_polygons.emplace_back(
+                Polygon{mesh->getPolyRefBase(tile) | unsigned(index), {Vec2(kAnyDistance), Vec2(-kAnyDistance)}});
+            const dtPoly& source = tile->polys[index];
             for (int corner = 0; corner < source.vertCount; ++corner) {
-                const float* vertex = &tile.verts[3 * source.verts[corner]];
+                const float* vertex = &tile->verts[3 * source.verts[corner]];
                 const Vec2 flat(vertex[0], vertex[2]);
                 polygon.bounds = {glm::min(polygon.bounds.min, flat), glm::max(polygon.bounds.max, flat)};
-                const unsigned neighbour = source.neis[corner];  // counts from 1
-                if (neighbour != 0 && !(neighbour & DT_EXT_LINK)) open.push_back(neighbour - 1);
+            }
+            patch.bounds = {glm::min(patch.bounds.min, polygon.bounds.min),
+                            glm::max(patch.bounds.max, polygon.bounds.max)};
+            ++patch.count;
+        }
+    }
+
+    std::vector<bool> isSeen(m_polygons.size());
+    std::vector<std::size_t> members;
+    for (std::size_t first = 0; first < m_polygons.size(); ++first) {
+        if (isSeen[first]) continue;
+        members.clear();
+        float area = 0;
+        for (std::vector<std::size_t> open{first}; !open.empty();) {
+            const std::size_t index = open.back();
+            open.pop_back();
+            if (isSeen[index]) continue;
+            isSeen[index] = true;
+            members.push_back(index);
+            const dtMeshTile* tile = nullptr;
+            const dtPoly* polygon = nullptr;
+            mesh->getTileAndPolyByRefUnsafe(m_polygons[index].ref, &tile, &polygon);
+            area += AreaOf(*tile, *polygon);
+            for (unsigned link = polygon->firstLink; link != DT_NULL_LINK; link = tile->links[link].next) {
+                const dtPolyRef neighbour = tile->links[link].ref;
+                open.push_back(firstOfTile[mesh->decodePolyIdTile(neighbour)] + mesh->decodePolyIdPoly(neighbour));
             }
         }
+        const bool isSliver = area < float(kLeastIsland) * kCellSize * kCellSize;
+        for (const std::size_t member : members) m_polygons[member].island = isSliver ? -1 : int(first);
     }
 }
 
@@ -57,7 +94,7 @@ std::optional<Surface::Spot> Surface::Locate(Vec3 point, float reach, std::optio
     float bestSquared = reach * reach;
     const auto consider = [&](const Polygon& polygon) {
         Vec3 nearest;
-        if (island && polygon.island != *island) return;
+        if (polygon.island < 0 || (island && polygon.island != *island)) return;
         if (dtStatusFailed(m_query->closestPointOnPoly(polygon.ref, &point.x, &nearest.x, nullptr))) return;
         const float squared = SquaredLength(Flat(nearest) - flat);
         if (!(squared <= bestSquared)) return;
@@ -65,14 +102,31 @@ std::optional<Surface::Spot> Surface::Locate(Vec3 point, float reach, std::optio
         bestSquared = squared;
     };
 
-    for (const Polygon& polygon : m_polygons) {
-        if (!polygon.bounds.Contains(flat)) continue;
-        consider(polygon);
-        if (best && bestSquared == 0) return best;
+    const auto polygonsOf = [&](const Patch& patch) { return std::span(m_polygons).subspan(patch.first, patch.count); };
+    for (const Patch& patch : m_patches) {
+        if (!patch.bounds.Contains(flat)) continue;
+        for (const Polygon& polygon : polygonsOf(patch)) {
+            if (!polygon.bounds.Contains(flat)) continue;
+            consider(polygon);
+            if (best && bestSquared == 0) return best;
+        }
     }
-    for (const Polygon& polygon : m_polygons) {
-        const float squared = SquaredLength(glm::clamp(flat, polygon.bounds.min, polygon.bounds.max) - flat);
-        if (squared > 0 && squared <= bestSquared) consider(polygon);
+    // The nearest tiles first, so that the farther ones can be passed over whole.
+    const auto squaredDistance = [&](const Rect& bounds) {
+        return SquaredLength(glm::clamp(flat, bounds.min, bounds.max) - flat);
+    };
+    m_nearestPatches.clear();
+    for (const Patch& patch : m_patches) {
+        const float squared = squaredDistance(patch.bounds);
+        if (squared <= bestSquared) m_nearestPatches.emplace_back(squared, &patch);
+    }
+    std::ranges::stable_sort(m_nearestPatches, {}, [](const auto& near) { return near.first; });
+    for (const auto& [patchSquared, patch] : m_nearestPatches) {
+        if (patchSquared > bestSquared) break;
+        for (const Polygon& polygon : polygonsOf(*patch)) {
+            const float squared = squaredDistance(polygon.bounds);
+            if (squared > 0 && squared <= bestSquared) consider(polygon);
+        }
     }
     return best;
 }

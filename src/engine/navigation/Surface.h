@@ -4,9 +4,8 @@
 #include <optional>
 #include <vector>
 
-#include "engine/navigation/NavMesh.h"
+#include "engine/navigation/Baking.h"
 
-class dtNavMesh;
 class dtNavMeshQuery;
 
 namespace Engine::Navigation {
@@ -14,12 +13,15 @@ namespace Engine::Navigation {
 /// How far across the ground something may be from the mesh and still find it, in units.
 inline constexpr float kReach = 10;
 
-/// One build of the navigation mesh. It never changes.
+/// The navigation mesh and its queries.
 class Surface {
 public:
-    Surface(const std::vector<Footprint>& footprints, unsigned version);
+    Surface();
     ~Surface();
 
+    /// Rebuilds what differs from the last footprints, and if anything does, counts a new version.
+    void Update(const std::vector<Footprint>& footprints);
+    /// 0 before the first update.
     unsigned Version() const { return m_version; }
 
     /// Measured across the ground, whatever the height.
@@ -32,7 +34,13 @@ private:
     struct Polygon {
         unsigned ref = 0;
         Rect bounds;
-        int island = -1;  ///< the same for all that can be reached from one another
+        int island = -1;  ///< the same for all that can be reached from one another; -1 for a sliver left out
+    };
+
+    /// The polygons of one tile.
+    struct Patch {
+        Rect bounds;
+        std::size_t first = 0, count = 0;
     };
 
     struct Spot {
@@ -44,10 +52,12 @@ private:
     std::optional<Spot> Locate(Vec3 point, float reach, std::optional<int> island = std::nullopt) const;
     bool IsInSight(const Spot& from, Vec3 to) const;
 
-    unsigned m_version;
-    std::unique_ptr<dtNavMesh> m_mesh;
+    unsigned m_version = 0;
+    TiledMesh m_tiles;
     std::unique_ptr<dtNavMeshQuery> m_query;
     std::vector<Polygon> m_polygons;
+    std::vector<Patch> m_patches;
+    mutable std::vector<std::pair<float, const Patch*>> m_nearestPatches;
     mutable std::vector<unsigned> m_corridor;
 };
 
