@@ -1,6 +1,7 @@
 #include <cstdlib>
 #include <set>
 
+#include "engine/scene/Scenes.h"
 #include "engine/storage/Aes.h"
 #include "engine/storage/Base64.h"
 #include "engine/storage/FileSystem.h"
@@ -143,17 +144,35 @@ protected:
         Crash();
     }
 
-    /// One record replaced, one deleted, one made, and a preference changed.
-    static void ChangeAll() {
-        const SaveFolder::Batch batch;
-        SaveFiles::Save("level", 3);
-        {
-            const SaveFolder::Batch inner;
-            SaveFiles::Delete("gold");
+    /// One record replaced, one deleted, one made, and a preference changed, in a batch or in a frame.
+    void ChangeAll(bool inFrame) {
+        if (!inFrame) {
+            const SaveFolder::Batch batch;
+            SaveFiles::Save("level", 3);
+            {
+                const SaveFolder::Batch inner;
+                SaveFiles::Delete("gold");
+            }
+            SaveFiles::Save("badge", 1);
+            Preferences::SetInt("coins", 4);
+            return;
         }
-        SaveFiles::Save("badge", 1);
-        Preferences::SetInt("coins", 4);
+        Object::Create("saver").AddComponent<Saver>().m_onUpdate = [] {
+            SaveFiles::Save("level", 3);
+            SaveFiles::Delete("gold");
+            SaveFiles::Save("badge", 1);
+            Preferences::SetInt("coins", 4);
+            Preferences::Save();
+        };
+        Step();
     }
+
+    struct Saver : Component {
+        void OnUpdate() override {
+            if (m_onUpdate) std::exchange(m_onUpdate, {})();
+        }
+        std::function<void()> m_onUpdate;
+    };
 };
 
 TEST_F(Commit, ABatchReachesTheDiskWhenTheOutermostEnds) {
@@ -177,14 +196,15 @@ TEST_F(Commit, ABatchReachesTheDiskWhenTheOutermostEnds) {
 }
 
 TEST_F(Commit, CutOffAtAnyStepTheNextRunSeesAllOfItOrNone) {
-    for (const bool isKilled : {true, false}) {
+    for (const auto& [isKilled, inFrame] : {std::pair(true, false), {false, false}, {true, true}}) {
         std::set<bool> outcomes;
         int step = 0;
         for (bool cutOff = true; cutOff; ++step) {
-            SCOPED_TRACE(fmt::format("{} at step {}", isKilled ? "killed" : "failed", step));
+            SCOPED_TRACE(
+                fmt::format("{} at step {}{}", isKilled ? "killed" : "failed", step, inFrame ? " of a frame" : ""));
             StartWithOldState();
             FailingDisk& disk = FailFrom(step, isKilled);
-            ChangeAll();
+            ChangeAll(inFrame);
             cutOff = disk.IsCutOff();
             EXPECT_EQ(TakeErrors().size(), cutOff && !isKilled ? 1u : 0u);
             if (!isKilled) {
@@ -209,7 +229,7 @@ TEST_F(Commit, AListLeftBehindIsCarriedOutEvenIfThatIsCutOffToo) {
     for (int kill = 0;; ++kill) {
         StartWithOldState();
         const FailingDisk& disk = FailFrom(kill, true);
-        ChangeAll();
+        ChangeAll(false);
         if (!disk.IsCutOff()) break;
         if (!fs::exists(SaveDir() / ".journal")) continue;
         ++listsLeft;

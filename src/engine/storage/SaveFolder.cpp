@@ -270,12 +270,24 @@ struct Folder : System {
         Commit(all);
     }
 
+    /// Each frame is a batch of its own.
+    void Step(Phase phase) override {
+        if (phase == Phase::Input && !isFrameOpen) {
+            isFrameOpen = true;
+            ++batchDepth;
+        } else if (phase == Phase::Destruction && isFrameOpen) {
+            isFrameOpen = false;
+            if (--batchDepth == 0) CommitAll();
+        }
+    }
+
     void OnSuspend() override { CommitAll(); }
 
     std::unique_ptr<FileSystem> fileSystem = std::make_unique<FileSystem>();
     std::map<std::string, File, std::less<>> files;
     Lifetime blocker;
     int batchDepth = 0;
+    bool isFrameOpen = false;
     bool isRecovered = false;
     bool isRecoveryFailing = false;
     std::optional<Journal> leftJournal;  ///< on the disk, and not yet carried out
@@ -321,8 +333,8 @@ Batch::Batch() {
 }
 
 Batch::~Batch() {
+    Preferences::Save();
     Folder& folder = GetSystem<Folder>();
-    if (folder.batchDepth == 1) Preferences::Save();
     if (--folder.batchDepth == 0) folder.CommitAll();
 }
 

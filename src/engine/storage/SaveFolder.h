@@ -20,7 +20,9 @@ class FileSystem;
 /// std::invalid_argument.
 ///
 /// Changes that belong together are made inside a Batch, and reach the disk as one commit: after a kill or
-/// a power cut at any instant, the next run sees all of them or none. Such a commit writes and flushes each
+/// a power cut at any instant, the next run sees all of them or none. Every frame is a batch too, so that
+/// whatever the game changes during a frame reaches the disk at the frame's end, whole; a Batch of its own
+/// is for operations that may also run between frames. Such a commit writes and flushes each
 /// new version beside the old (`<name>.tmp`), then a list that names them (`.journal`, itself written as a
 /// draft and renamed into place), then renames the versions into place, syncs the folder and removes the
 /// list. Before anything of the folder is read, a list left behind is carried out, and drafts are removed.
@@ -43,8 +45,8 @@ void Delete(std::string_view name);
 void RetryFailedWrites();
 
 /// While one is alive, writes and deletions of the folder, and Preferences::Save, only change what this run
-/// reads. When the outermost ends, the changed preferences are saved, and everything reaches the disk as one
-/// commit. Batches nest, and live on the main thread within one call: never across a frame.
+/// reads. At its end the changed preferences are saved, and when it was the outermost, everything reaches the
+/// disk as one commit. Batches nest, and live on the main thread within one call: never across a frame.
 class Batch {
 public:
     Batch();
