@@ -88,7 +88,7 @@ Balloon& AddBalloon(Object& ride, std::string_view picture, Vec2 parking, Vec2 l
 void BuildOfferPad(Object& parent, Define::eBoostType type) {
     const std::string name(Define::NameOf(type));
     Object& object = parent.AddChild("Offer " + name);
-    AddTrigger(object, {2.8f, 2.2f});
+    AddTriggerOver(object, "pads/pad_round");
     Object& look = object.AddChild("Look");
     PopIn(look);
     AddPicture(look, "pads/pad_round", {}, Order::kPad);

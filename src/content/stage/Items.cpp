@@ -53,7 +53,7 @@ void RegisterHint(const std::string& name, const char* picture) {
 void RegisterPickUp(const std::string& assetId) {
     const std::string name = "Event_" + assetId;
     Resources::RegisterTemplate("Events/" + name, Template(name, [name](Object& pickUp) {
-                                    AddTrigger(pickUp, {2.4f, 2.4f}, {0, 0.4f});
+                                    AddTriggerOver(pickUp, "pads/pad_round");
                                     pickUp.AddComponent<TriggerEventHandler>();
                                     AddPicture(pickUp, "pads/pad_round", {}, Order::kPad);
                                     PopIn(AddPicture(pickUp, "items/" + name));

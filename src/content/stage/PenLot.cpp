@@ -206,8 +206,7 @@ private:
     }
 
     template <class Area>
-    Area& MakeWastePad(Object& pad, Vec2 size) {
-        AddTrigger(pad, size);
+    Area& MakeWastePad(Object& pad) {
         auto& pile = pad.AddComponent<Inventory>();
         StackOn(pile, AddGroup(pad, "Pile", {0, 0.4f}, Order::kStanding), 1, 0);
         auto& area = pad.AddComponent<Area>();
@@ -221,7 +220,8 @@ private:
         constexpr Vec2 kSize{3, 2.4f};
         Object& pad = AddPoint(m_root, "Poop", {Half() - 1.9f, 2.6f});
         AddSliced(pad, "pads/pad", {}, kSize, Order::kPad);  // first, so that it hides with the poop
-        m_pen.m_poopPickUpTriggerArea = MakeWastePad<PoopPickUpTriggerArea>(pad, kSize);
+        AddTrigger(pad, kSize);
+        m_pen.m_poopPickUpTriggerArea = MakeWastePad<PoopPickUpTriggerArea>(pad);
         m_pen.poopSystem = m_root.AddComponent<PoopSystem>();
     }
 
@@ -269,7 +269,10 @@ private:
     void AddStand(Vec2 place) {
         Object& stand = AddPoint(m_root, "Stand", place);
         m_pen.standPositions.emplace_back(stand);
-        MakeWastePad<TrashPickUpTriggerArea>(stand.AddChild("Trash"), {2.4f, 2});
+        // The trash lies on the seat.
+        Object& trash = stand.AddChild("Trash");
+        AddTriggerOver(trash, "park/seat_ready");
+        MakeWastePad<TrashPickUpTriggerArea>(trash);
 
         Object& look = stand.AddChild("Seat");
         auto& seat = look.AddComponent<AudienceSeatController>();

@@ -7,6 +7,7 @@
 #include "engine/audio/SoundSource.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/physics/CharacterController.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/render/SpriteRenderer.h"
 #include "foundation/core/Util.h"
 #include "park/items/PlayerInventory.h"
@@ -28,6 +29,22 @@ namespace {
 
 // Orders inside a person.
 constexpr int kBehindBody = -1, kBody = 0, kLoad = 1;
+
+/// The keeper's shoes as drawn, from the point he stands on, whichever way he faces.
+constexpr Vec2 kFeetCenter{0, 0.12f}, kFeetSize{0.9f, 0.36f};
+
+/// What touches the pads: his feet, not the capsule that keeps him out of walls.
+void AddFeet(Object& keeper) {
+    constexpr float kHeight = 2;
+    Object& feet = AddPoint(keeper, "Feet", kFeetCenter);
+    feet.SetTag(std::string(TriggerArea::kKeeperTag));
+    auto& body = feet.AddComponent<RigidBody>();
+    body.m_isKinematic = true;
+    body.m_useGravity = false;
+    auto& box = feet.AddComponent<BoxCollider>();
+    box.m_center = kUp * (kHeight / 2);
+    box.m_size = {kFeetSize.x, kHeight, kFeetSize.y};
+}
 
 /// The pictures `<stem>0`, `<stem>1` ... as far as they exist, hidden.
 std::vector<Ref<Object>> AddVariants(Object& parent, std::string_view stem) {
@@ -114,12 +131,12 @@ Object& Equip(AiActor& actor, std::string_view picture, Vec2 loadPlace) {
 
 PlayerController& BuildKeeper(Object& parent, const std::shared_ptr<Actors::InputChannel>& input) {
     Object& keeper = AddGroup(parent, "Keeper", {}, Order::kStanding);
-    keeper.SetTag(std::string(TriggerArea::kKeeperTag));
     Object& body = AddPicture(keeper, "figures/keeper", {}, kBody);
 
     auto& capsule = keeper.AddComponent<CharacterController>();
     capsule.m_radius = 0.45f;
     capsule.m_center = kUp * capsule.m_height / 2.0f;
+    AddFeet(keeper);
 
     auto& footsteps = keeper.AddComponent<SoundSource>();
     footsteps.m_clip = {"footsteps"};

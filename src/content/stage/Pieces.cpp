@@ -93,6 +93,12 @@ void AddTrigger(Object& object, Vec2 size, Vec2 center) {
     AddBox(object, center, size).m_isTrigger = true;
 }
 
+void AddTriggerOver(Object& object, std::string_view picture, Vec2 place, float scale) {
+    const Sprite sprite = Sprite::Load(picture);
+    const Vec2 size = sprite.Size() * (scale / Sprite::kPixelsPerUnit);
+    AddTrigger(object, size, place + (sprite.Size() / 2.0f - sprite.Pivot()) * (scale / Sprite::kPixelsPerUnit));
+}
+
 Object& AddWall(Object& parent, Vec2 center, Vec2 size) {
     Object& wall = AddPoint(parent, "Wall", center);
     AddBox(wall, {}, size);
@@ -109,11 +115,9 @@ void AddSolid(Object& parent, Vec2 center, Vec2 size) {
 
 Object& AddPad(Object& parent, std::string name, Vec2 place, Vec2 size, std::string_view icon) {
     constexpr float kIconWidth = 1.7f;
-    // Less than is drawn, so that the keeper must have stepped on it rather than beside it.
-    constexpr float kMargin = 0.7f;
 
     Object& pad = AddPoint(parent, std::move(name), place);
-    AddTrigger(pad, size - kMargin);
+    AddTrigger(pad, size);
     AddSliced(pad, "pads/pad", {}, size, Order::kPad);
     if (!icon.empty()) AddIcon(pad, icon, {}, kIconWidth, Order::kOnPad);
     return pad;
@@ -137,9 +141,11 @@ void AddFoodStore(Object& parent, std::string_view path, Vec2 place, float heigh
 }
 
 Game::MoneyInventory& AddMoneyPile(Object& parent, Vec2 place) {
+    constexpr std::string_view kPicture = "pads/pad_money";
     Object& pile = AddPoint(parent, "MoneyPile", place);
-    AddTrigger(pile, {2.6f, 2.2f});
-    AddIcon(pile, "pads/pad_money", {}, 2.6f, Order::kPad);  // first, so that it hides with the last coin
+    const Object& picture =
+        AddIcon(pile, kPicture, {}, 2.6f, Order::kPad);  // first, so that it hides with the last coin
+    AddTriggerOver(pile, kPicture, {}, picture.LocalScale().x);
 
     auto& inventory = pile.AddComponent<Game::MoneyInventory>();
     StackOn(inventory, AddGroup(pile, "Coins", {0, -0.3f}, Order::kStanding), 2, 1);

@@ -59,6 +59,9 @@ void PopIn(Engine::Object& object, float fromScale = 0.5f);
 
 /// A volume on `object` that notices the keeper.
 void AddTrigger(Engine::Object& object, Engine::Vec2 size, Engine::Vec2 center = {});
+/// A volume on `object` that notices the keeper as soon as his feet touch the picture at `place`, which lies on the
+/// ground at `scale`.
+void AddTriggerOver(Engine::Object& object, std::string_view picture, Engine::Vec2 place = {}, float scale = 1);
 /// Stops the keeper.
 Engine::Object& AddWall(Engine::Object& parent, Engine::Vec2 center, Engine::Vec2 size);
 /// Turns guests and workers away.
@@ -66,7 +69,8 @@ void AddObstacle(Engine::Object& parent, Engine::Vec2 center, Engine::Vec2 size)
 /// Both.
 void AddSolid(Engine::Object& parent, Engine::Vec2 center, Engine::Vec2 size);
 
-/// A marked rectangle of ground with a trigger, and a picture of what it is for unless `icon` is empty.
+/// A marked rectangle of ground that notices the keeper wherever his feet touch it, and a picture of what it is for
+/// unless `icon` is empty.
 Engine::Object& AddPad(Engine::Object& parent, std::string name, Engine::Vec2 place, Engine::Vec2 size,
                        std::string_view icon);
 

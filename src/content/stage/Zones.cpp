@@ -66,7 +66,7 @@ UnlockZone& AddMarker(Object& parent, std::string name) {
 UnlockZone& ZoneChain::Append(std::string name, Vec3 place) {
     std::vector<UnlockZoneEntry>& entries = m_manager.unlockZoneEntries;
     Object& object = AddGroup(m_manager.GetObject(), std::move(name), {place.x, place.z}, Order::kOnPad);
-    AddTrigger(object, kPadSize - 0.4f);
+    AddTrigger(object, kPadSize);
     AddPointer(object, kAbovePad);
     object.SetActive(entries.empty());
     if (!entries.empty()) entries.back().unlockZone->additionalUnlockZones.emplace_back(object);

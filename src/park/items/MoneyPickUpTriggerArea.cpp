@@ -22,7 +22,8 @@ bool MoneyTriggerArea::IsEmpty() const {
 
 void MoneyTriggerArea::OnFirstFrame() {
     onTriggerEnter = {this, [this](Collider& other) {
-                          if (KeeperStack(other)) m_collecting = StartRoutine(coCollect(other.GetObject()));
+                          if (const Game::Inventory* carried = KeeperStack(other))
+                              m_collecting = StartRoutine(coCollect(carried->GetObject()));
                       }};
     onTriggerExit = {this, [this](Collider& other) {
                          if (KeeperStack(other)) m_collecting.Stop();

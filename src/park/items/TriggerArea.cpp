@@ -10,7 +10,7 @@ bool TriggerArea::IsKeeper(const Collider& collider) {
 }
 
 Game::Inventory* TriggerArea::KeeperStack(const Collider& collider) {
-    return IsKeeper(collider) ? collider.GetComponent<Game::Inventory>() : nullptr;
+    return IsKeeper(collider) ? collider.GetObject().GetComponentInParents<Game::Inventory>() : nullptr;
 }
 
 void TriggerArea::MarkWhileStocked(Game::Inventory& pile) {

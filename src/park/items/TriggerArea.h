@@ -15,6 +15,7 @@ public:
     Engine::Callback<Engine::Collider&> onTriggerStay;
     Engine::Callback<Engine::Collider&> onTriggerExit;
 
+    /// Whether it is what of the keeper touches the pads: the collider carries his tag, and lies on or below him.
     static bool IsKeeper(const Engine::Collider& collider);
     /// What the keeper carries; null when the collider is somebody else's.
     static Game::Inventory* KeeperStack(const Engine::Collider& collider);
