@@ -1,9 +1,12 @@
 #include "engine/audio/Audio.h"
 #include "engine/audio/Haptics.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/storage/Preferences.h"
 #include "engine/storage/SaveFiles.h"
+#include "foundation/data/CReferenceManager.h"
 #include "foundation/storage/EncryptedPreferences.h"
+#include "foundation/storage/RecordRepair.h"
 #include "foundation/storage/SaveManager.h"
 #include "foundation/storage/SettingManager.h"
 #include "support/EngineTest.h"
@@ -24,14 +27,14 @@ SaveManager& Manager() {
 }
 
 void SaveEverything(int stage) {
-    Manager().SaveWorker(stage, {{1, 2, 3, 4, 5, 6, 7}});
-    Manager().SaveWorkerUnlockInfo(stage, {{1, 2}});
+    Manager().SaveWorker(stage, {{1, 2, 3, 4, 5, 1, 1}});
+    Manager().SaveWorkerUnlockInfo(stage, {{5, 2}});
     Manager().SavePen(stage, {{1, 3, true, false, 4}});
     Manager().SaveUnlockInfo(stage, {12});
-    Manager().SaveTriggerSaveData(stage, {{{13, 9'007'199'254'740'993}}});
+    Manager().SaveTriggerSaveData(stage, {{{13, 500}}});
     Manager().SaveMarketing(stage, {{1, 2}, {3, 4}});
     Manager().SavePlayerInfo(stage, {1, 2, 3});
-    Manager().SaveBoost({{5, eBoostType::SPEED, 1.5f}}, stage);
+    Manager().SaveBoost({{3, eBoostType::SPEED, 1.5f}}, stage);
     Manager().SaveStarPass(stage, StarPassInfo{2, 9, {{1, true, true, false}}});
     Manager().SaveMoney(stage, 5'000'000'000);
 }
@@ -56,14 +59,14 @@ std::map<std::string, std::string> LoadEverything(int stage) {
 
 const std::map<std::string, std::string> kEverything = {
     {"workerinfo",
-     R"([{"ID":1,"Order":2,"Level":3,"MovingLvUpID":4,"LoadingLvUpID":5,"MovingSpeedLevel":6,"LoadingLevel":7}])"},
-    {"workerunlockinfo", R"([{"ID":1,"viewAdCount":2}])"},
+     R"([{"ID":1,"Order":2,"Level":3,"MovingLvUpID":4,"LoadingLvUpID":5,"MovingSpeedLevel":1,"LoadingLevel":1}])"},
+    {"workerunlockinfo", R"([{"ID":5,"viewAdCount":2}])"},
     {"peninfo", R"([{"ID":1,"Size":3,"MediumPremium":true,"LargPremium":false,"ZooKeeperLevel":4}])"},
     {"unlockinfo", R"({"ID":12})"},
-    {"triggersavedata", R"({"SaveData":{"13":9007199254740993}})"},
+    {"triggersavedata", R"({"SaveData":{"13":500}})"},
     {"marketinginfo", R"([{"ID":1,"SkillLevel":2},{"ID":3,"SkillLevel":4}])"},
     {"playerinfo", R"({"speedLevel":1,"capacityLevel":2,"bonusLevel":3})"},
-    {"boostinfo", R"([{"boostRefId":5,"boostType":3,"remainTime":1.5}])"},
+    {"boostinfo", R"([{"boostRefId":3,"boostType":3,"remainTime":1.5}])"},
     {"starpass", R"({"level":2,"starPoint":9,"listRewardConfirm":[{"level":1,"isFreeConfirmed":true,)"
                  R"("isPremiumConfirmed":true,"isVipConfirmed":false}]})"},
 };
@@ -118,11 +121,11 @@ TEST_F(Saves, TheWipeRemovesOneStagesProgressAndNothingElse) {
 
 TEST_F(Saves, ARecordOfTheWrongShapeFallsBackToTheVersionBefore) {
     for (const char* damage : {"{}", "[]", R"({"SaveData":{"x":1}})", R"({"SaveData":{"1":"1"}})"}) {
-        Manager().SaveTriggerSaveData(1, {{{4, 50}}});
+        Manager().SaveTriggerSaveData(1, {{{4, 30}}});
         Manager().SaveTriggerSaveData(1, {{{4, 20}}});
         Crash();
         Testing::WriteFile(SaveDir() / "triggersavedata1.json", damage);
-        EXPECT_THAT(Manager().LoadTriggerSaveData(1).value().SaveData, ElementsAre(Pair(4, 50))) << damage;
+        EXPECT_THAT(Manager().LoadTriggerSaveData(1).value().SaveData, ElementsAre(Pair(4, 30))) << damage;
     }
 }
 
@@ -173,6 +176,190 @@ TEST_F(Saves, SettingsAreStoredFromTheFirstChangeAndAppliedAtTheNextLaunch) {
     Step();
     EXPECT_EQ(Engine::Audio::ListenerVolume(), 0);
     EXPECT_FALSE(Engine::Haptics::IsEnabled());
+}
+
+/// Saves whose warnings are kept, for the lines that a repair must log.
+class StoredValues : public Saves {
+protected:
+    StoredValues() {
+        m_previous = Engine::Log::SetSink([this](Engine::Log::Level level, std::string_view line) {
+            if (level == Engine::Log::Level::Warning) m_warnings.emplace_back(line);
+            if (m_previous) m_previous(level, line);
+        });
+    }
+    ~StoredValues() override { Engine::Log::SetSink(m_previous); }
+
+    std::vector<std::string> TakeWarnings() { return std::exchange(m_warnings, {}); }
+    std::string File(std::string_view name) const { return Testing::ReadFile(SaveDir() / name); }
+
+private:
+    Engine::Log::Sink m_previous;
+    std::vector<std::string> m_warnings;
+};
+
+/// A record with one value that the game cannot have written, and how it loads when nothing sound is kept.
+struct BadRecord {
+    std::string file, bad, repaired, named;
+    std::function<std::string()> load;
+};
+
+template <class T>
+std::function<std::string()> Dumped(std::optional<T> (SaveManager::*load)(int)) {
+    return [load] {
+        const std::optional<T> record = (Manager().*load)(1);
+        return record ? Engine::Record::ToJson(*record).Dump() : "none";
+    };
+}
+
+std::vector<BadRecord> BadRecords() {
+    const auto stars = [](int level, int points) {
+        return fmt::format(R"({{"level":{},"starPoint":{},"listRewardConfirm":[]}})", level, points);
+    };
+    const auto pen = [](int id, int size, int keeper) {
+        return fmt::format(R"({{"ID":{},"Size":{},"MediumPremium":false,"LargPremium":false,"ZooKeeperLevel":{}}})", id,
+                           size, keeper);
+    };
+    const auto worker = [](int id, int level, int speed) {
+        return fmt::format(R"({{"ID":{},"Order":1,"Level":{},"MovingLvUpID":1,"LoadingLvUpID":1,"MovingSpeedLevel":{},)"
+                           R"("LoadingLevel":0}})",
+                           id, level, speed);
+    };
+    const int top = Game::RecordRepair::TopStarPassLevel(1), lastZone = Game::RecordRepair::TopZone(1);
+    const int price4 = CReferenceManager::Instance().GetRefTriggerGuide(1, 4)->Cost;
+    const auto starPass = Dumped(&SaveManager::LoadStarPass);
+    const auto pens = Dumped(&SaveManager::LoadPen);
+    const auto workers = Dumped(&SaveManager::LoadWorker);
+    const auto zone = Dumped(&SaveManager::LoadUnlockInfo);
+    const auto dues = Dumped(&SaveManager::LoadTriggerSaveData);
+    const auto skills = Dumped(&SaveManager::LoadMarketing);
+    const auto boosts = Dumped(&SaveManager::LoadBoost);
+    const auto unlocks = Dumped(&SaveManager::LoadWorkerUnlockInfo);
+    const auto levels = [] { return Engine::Record::ToJson(Manager().LoadPlayerInfo(1)).Dump(); };
+    return {
+        {"starpass1.json", stars(-1, 3), stars(0, 3), "star level -1", starPass},
+        {"starpass1.json", stars(top + 1, 3), stars(top, 3), fmt::format("star level {}", top + 1), starPass},
+        {"starpass1.json", stars(2, -7), stars(2, 0), "star points -7", starPass},
+        {"peninfo1.json", "[" + pen(-2, 1, 0) + "," + pen(1, 1, 0) + "]", "[" + pen(1, 1, 0) + "]", "pen -2", pens},
+        {"peninfo1.json", "[" + pen(1, 4, 0) + "]", "[" + pen(1, 3, 0) + "]", "size 4", pens},
+        {"peninfo1.json", "[" + pen(1, 2, 9) + "]", "[" + pen(1, 2, 8) + "]", "zookeeper level 9", pens},
+        {"workerinfo1.json", "[" + worker(99, 1, 0) + "]", "[]", "worker 99", workers},
+        {"workerinfo1.json", "[" + worker(1, 1, 4) + "]", "[" + worker(1, 1, 3) + "]", "speed level 4", workers},
+        {"workerinfo1.json", "[" + worker(1, 0, 0) + "]", "[" + worker(1, 1, 0) + "]", "level 0", workers},
+        {"workerunlockinfo1.json", R"([{"ID":5,"viewAdCount":-1}])", R"([{"ID":5,"viewAdCount":0}])",
+         "advertisements watched -1", unlocks},
+        {"unlockinfo1.json", R"({"ID":-1})", R"({"ID":0})", "highest zone -1", zone},
+        {"unlockinfo1.json", fmt::format(R"({{"ID":{}}})", lastZone + 1), fmt::format(R"({{"ID":{}}})", lastZone),
+         fmt::format("highest zone {}", lastZone + 1), zone},
+        {"triggersavedata1.json", R"({"SaveData":{"4":-3,"99":5}})", R"({"SaveData":{"4":0}})", "zone 99", dues},
+        {"triggersavedata1.json", fmt::format(R"({{"SaveData":{{"4":{}}}}})", price4 + 1),
+         fmt::format(R"({{"SaveData":{{"4":{}}}}})", price4), fmt::format("pay {}", price4 + 1), dues},
+        {"marketinginfo1.json", R"([{"ID":-4,"SkillLevel":1},{"ID":1,"SkillLevel":6}])", R"([{"ID":1,"SkillLevel":5}])",
+         "marketing skill -4", skills},
+        {"playerinfo1.json", R"({"speedLevel":16,"capacityLevel":-1,"bonusLevel":2})",
+         R"({"speedLevel":15,"capacityLevel":0,"bonusLevel":2})", "speed level 16", levels},
+        {"boostinfo1.json", R"([{"boostRefId":3,"boostType":4,"remainTime":5}])", "[]", "boost 3", boosts},
+    };
+}
+
+TEST_F(StoredValues, AValueTheGameCannotHaveWrittenMakesTheKeptVersionServe) {
+    for (const BadRecord& record : BadRecords()) {
+        SCOPED_TRACE(record.file + " " + record.bad);
+        // The version before is sound, and so it is what loads.
+        Crash();
+        std::filesystem::remove_all(SaveDir());
+        Testing::WriteFile(SaveDir() / (record.file + ".bak"), record.repaired);
+        Testing::WriteFile(SaveDir() / record.file, record.bad);
+        Crash();
+        EXPECT_EQ(record.load(), record.repaired);
+        EXPECT_THAT(TakeWarnings(),
+                    ElementsAre(AllOf(HasSubstr(record.file), HasSubstr("cannot be read"), HasSubstr(record.named))));
+        EXPECT_EQ(File(record.file + ".damaged-1"), record.bad);
+        EXPECT_EQ(File(record.file + ".bak"), record.repaired);
+    }
+}
+
+TEST_F(StoredValues, WithNoSoundVersionTheValueIsBroughtIntoRangeAndLogged) {
+    for (const BadRecord& record : BadRecords()) {
+        for (const bool isKeptBad : {false, true}) {
+            SCOPED_TRACE(record.file + " " + record.bad + (isKeptBad ? " with a damaged kept version" : ""));
+            Crash();
+            std::filesystem::remove_all(SaveDir());
+            if (isKeptBad) Testing::WriteFile(SaveDir() / (record.file + ".bak"), "[{");
+            Testing::WriteFile(SaveDir() / record.file, record.bad);
+            Crash();
+            EXPECT_EQ(record.load(), record.repaired);
+            const std::vector<std::string> warnings = TakeWarnings();
+            ASSERT_FALSE(warnings.empty());
+            EXPECT_THAT(warnings.back(),
+                        AllOf(HasSubstr(record.file), HasSubstr(record.named), HasSubstr("brought into range")));
+            // Repaired once, it is sound from then on.
+            EXPECT_EQ(File(record.file), record.repaired);
+            Crash();
+            EXPECT_EQ(record.load(), record.repaired);
+            EXPECT_THAT(TakeWarnings(), IsEmpty());
+        }
+    }
+}
+
+TEST_F(StoredValues, ASaveNeverKeepsADamagedVersionInPlaceOfASoundOne) {
+    Manager().SaveStarPass(1, StarPassInfo{3, 1, {}});
+    Manager().SaveStarPass(1, StarPassInfo{3, 2, {}});
+    Crash();
+    Testing::WriteFile(SaveDir() / "starpass1.json", R"({"level":-1,"starPoint":1,"listRewardConfirm":[]})");
+    Manager().SaveStarPass(1, StarPassInfo{4, 0, {}});
+    EXPECT_THAT(File("starpass1.json.bak"), HasSubstr(R"("level":3)"));
+    EXPECT_THAT(TakeWarnings(), ElementsAre(HasSubstr("star level -1")));
+}
+
+TEST_F(StoredValues, APreferenceTheGameCannotHaveWrittenIsTakenFromTheKeptVersion) {
+    using Entries = std::map<std::string, std::string>;
+    const auto write = [this](const char* file, const Entries& entries) {
+        Json::Members members;
+        for (const auto& [name, value] : entries)
+            members.emplace_back(Secret::EncryptString(name), Secret::EncryptString(value));
+        Testing::WriteFile(SaveDir() / file, Json(std::move(members)).Dump());
+    };
+    const struct {
+        const char* name;
+        std::string bad;
+        std::optional<std::string> kept;
+        std::int64_t loaded;
+        const char* logged;
+    } cases[] = {
+        {"money1", "350976x", "350976", 350976, "kept version's \"350976\""},
+        {"money1", "350976x", std::nullopt, SaveManager::kNeverSaved, "reads as missing"},
+        {"money1", "350976x", "-2", SaveManager::kNeverSaved, "reads as missing"},
+        {"money1", "-5", "1200", 1200, "kept version's \"1200\""},
+        {"money1", "-5", std::nullopt, 0, "brought to 0"},
+        {"money1", "12.5", std::nullopt, SaveManager::kNeverSaved, "reads as missing"},
+        {"diamond", "-1", "40", 40, "kept version's \"40\""},
+        {"diamond", "5000000000", std::nullopt, SaveManager::kNeverSaved, "reads as missing"},
+        {"diamond", "-30", std::nullopt, 0, "brought to 0"},
+    };
+    for (const auto& [name, bad, kept, loaded, logged] : cases) {
+        SCOPED_TRACE(fmt::format("{} {} {}", name, bad, kept.value_or("-")));
+        Crash();
+        std::filesystem::remove_all(SaveDir());
+        if (kept) write("preferences.json.bak", {{name, *kept}, {"StageClear_1", "0"}});
+        write("preferences.json", {{name, bad}, {"StageClear_1", "1"}});
+        Crash();
+        const auto load = [&] {
+            return name == std::string("diamond") ? Manager().LoadDiamond() : Manager().LoadMoney(1);
+        };
+        EXPECT_EQ(load(), loaded);
+        EXPECT_THAT(TakeWarnings(), ElementsAre(AllOf(HasSubstr("preferences.json"), HasSubstr(name),
+                                                      HasSubstr("\"" + bad + "\""), HasSubstr(logged))));
+        // The other entries are the newest, and a sound value from the kept version stays through the saves.
+        EXPECT_EQ(Secret::LoadInt("StageClear_1"), 1);
+        Secret::SaveInt("SessionCount", 1);
+        Secret::SaveInt("SessionCount", 2);
+        Crash();
+        if (kept && loaded != SaveManager::kNeverSaved) {
+            EXPECT_EQ(load(), loaded);
+            EXPECT_THAT(TakeWarnings(), IsEmpty());
+        }
+        TakeWarnings();
+    }
 }
 
 }  // namespace

@@ -12,11 +12,18 @@ constexpr std::string_view kFile = "preferences.json";
 struct Store : System {
     Store() {
         SaveFolder::Read(kFile, [this](const std::string& text) { entries = Json::Parse(text).AsObject(); });
+        try {
+            if (const std::optional<std::string> text = SaveFolder::ReadKept(kFile))
+                kept = Json::Parse(*text).AsObject();
+        } catch (const JsonError&) {
+            // Then no entry is sound there either.
+        }
     }
 
     void OnSuspend() override { Save(); }
 
     Json entries = Json::Members();
+    Json kept = Json::Members();  ///< as the kept version was at launch
     bool isChanged = false;
 };
 
@@ -66,6 +73,12 @@ void SetInt(std::string_view key, int value) {
 
 void SetFloat(std::string_view key, float value) {
     Set(key, double(value));
+}
+
+std::optional<std::string> GetKeptString(std::string_view key) {
+    const Json* value = GetSystem<Store>().kept.Find(key);
+    if (!value || !value->IsText()) return std::nullopt;
+    return value->AsText();
 }
 
 bool HasKey(std::string_view key) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -14,6 +15,10 @@ float GetFloat(std::string_view key, float fallback = 0);
 void SetString(std::string_view key, std::string_view value);
 void SetInt(std::string_view key, int value);
 void SetFloat(std::string_view key, float value);
+
+/// The text entry as the version of the file before the latest held it at launch: where to look when an entry
+/// holds what the game cannot have written. None when that version has no such text.
+std::optional<std::string> GetKeptString(std::string_view key);
 
 bool HasKey(std::string_view key);
 void DeleteKey(std::string_view key);

@@ -309,6 +309,18 @@ bool Read(std::string_view name, const Reader& reader) {
     return found;
 }
 
+std::optional<std::string> ReadKept(std::string_view name) {
+    Folder& folder = GetSystem<Folder>();
+    folder.Get(name);
+    const fs::path kept = Runtime::Current().Options().saveDir / (std::string(name) + ".bak");
+    try {
+        if (folder.fileSystem->Exists(kept)) return folder.fileSystem->Read(kept);
+    } catch (const std::system_error& error) {
+        Log::Warning("{} cannot be read: {}", kept.string(), error.code().message());
+    }
+    return std::nullopt;
+}
+
 void Write(std::string_view name, std::string contents, const Reader& reader) {
     if (AreWritesBlocked()) return;
     Folder& folder = GetSystem<Folder>();

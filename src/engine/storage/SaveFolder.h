@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -36,6 +37,9 @@ using Reader = std::function<void(const std::string& contents)>;
 bool Exists(std::string_view name);
 /// Hands `reader` the newest version that it accepts. False when there is none.
 bool Read(std::string_view name, const Reader& reader);
+/// The kept version as the disk holds it, neither judged nor set aside: for a file whose entries are judged
+/// one by one. None when there is none or it cannot be read. A write replaces it, so read it before.
+std::optional<std::string> ReadKept(std::string_view name);
 /// Contents that the file already has are not written again. `reader` judges a file that this run has not
 /// looked at yet, so that a damaged one is set aside rather than kept.
 void Write(std::string_view name, std::string contents, const Reader& reader = {});

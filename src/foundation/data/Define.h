@@ -116,6 +116,8 @@ inline constexpr int ZooKeeperMediumNormalCount = 1;
 inline constexpr int ZooKeeperMediumPremiumCount = 2;
 inline constexpr int ZooKeeperLargeNormalCount = 1;
 inline constexpr int ZooKeeperLargePremiumCount = 2;
+/// A pen's highest zookeeper level: every slot of both parts, each with its two levels.
+inline constexpr int ZooKeeperTopLevel = 2 * (ZooKeeperMediumPremiumCount + ZooKeeperLargePremiumCount);
 
 // From the settings: the Korean page when that is the system's language, else the English one.
 std::string GetPrivacyPolicyUrl();

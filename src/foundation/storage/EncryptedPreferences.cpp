@@ -1,5 +1,7 @@
 #include "foundation/storage/EncryptedPreferences.h"
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
 #include "engine/storage/Base64.h"
@@ -18,22 +20,91 @@ std::string XorWithKey(std::string bytes) {
     return bytes;
 }
 
+/// For the log: the text with what is not printable ASCII escaped.
+std::string Shown(std::string_view text) {
+    std::string shown = "\"";
+    for (const char each : text) {
+        const auto byte = static_cast<unsigned char>(each);
+        shown += byte >= 0x20 && byte < 0x7f && each != '"' && each != '\\' ? std::string(1, each)
+                                                                            : fmt::format("\\x{:02x}", byte);
+    }
+    return shown + '"';
+}
+
+/// An entry read as `read` takes a deciphered text: to a value, or to none when it refuses it.
+template <class T>
+struct Loaded {
+    std::optional<T> value;             ///< none when missing or damaged
+    std::optional<std::string> damage;  ///< the refused text, when no sound version was found
+};
+
+/// The entry as `read` takes it. One that it refuses is replaced by the kept version's, when that is sound.
+template <class T, class Read>
+Loaded<T> Load(std::string_view name, Read read) {
+    const std::string key = EncryptString(name);
+    if (!Preferences::HasKey(key)) return {};
+    const auto take = [&](const std::optional<std::string>& stored) -> std::optional<T> {
+        const std::optional<std::string> text = stored ? DecryptString(*stored) : std::nullopt;
+        return text ? std::optional<T>(read(*text)) : std::nullopt;
+    };
+    constexpr std::string_view kNotText = "?";  // not Base64 either
+    const std::string stored = Preferences::GetString(key, kNotText);
+    if (std::optional<T> value = take(stored)) return {value};
+
+    const std::string refused = DecryptString(stored).value_or(stored);
+    const std::optional<std::string> kept = Preferences::GetKeptString(key);
+    if (std::optional<T> value = take(kept)) {
+        Log::Warning(
+            "preferences.json: {} holds {}, which the game cannot have written; the kept version's {} "
+            "takes its place",
+            name, Shown(refused), Shown(*DecryptString(*kept)));
+        Preferences::SetString(key, *kept);
+        return {value};
+    }
+    return {std::nullopt, refused};
+}
+
+void LogMissing(std::string_view name, const std::optional<std::string>& damage) {
+    if (!damage) return;
+    Log::Warning("preferences.json: {} holds {}, which the game cannot have written; it reads as missing", name,
+                 Shown(*damage));
+}
+
+template <class T>
+T LoadNumber(std::string_view name, T defaultValue, T least, T most) {
+    const Loaded<T> loaded = Load<T>(name, [&](const std::string& text) -> std::optional<T> {
+        const std::optional<T> number = ParseNumber<T>(text);
+        return number && *number >= least && *number <= most ? number : std::nullopt;
+    });
+    if (loaded.value || !loaded.damage) return loaded.value.value_or(defaultValue);
+
+    const std::optional<T> number = ParseNumber<T>(*loaded.damage);
+    if (!number) {
+        LogMissing(name, loaded.damage);
+        return defaultValue;
+    }
+    const T value = std::clamp(*number, least, most);
+    Log::Warning("preferences.json: {} holds {}, which the game cannot have written; it is brought to {}", name,
+                 Shown(*loaded.damage), value);
+    return value;
+}
+
 }  // namespace
 
 void SaveInt(std::string_view name, int value) {
     SaveLong(name, value);
 }
 
-int LoadInt(std::string_view name, int defaultValue) {
-    return ParseNumber<int>(LoadString(name)).value_or(defaultValue);
+int LoadInt(std::string_view name, int defaultValue, int least, int most) {
+    return LoadNumber(name, defaultValue, least, most);
 }
 
 void SaveLong(std::string_view name, std::int64_t value) {
     SaveString(name, std::to_string(value));
 }
 
-std::int64_t LoadLong(std::string_view name, std::int64_t defaultValue) {
-    return ParseNumber<std::int64_t>(LoadString(name)).value_or(defaultValue);
+std::int64_t LoadLong(std::string_view name, std::int64_t defaultValue, std::int64_t least, std::int64_t most) {
+    return LoadNumber(name, defaultValue, least, most);
 }
 
 void SaveString(std::string_view name, std::string_view value) {
@@ -42,8 +113,9 @@ void SaveString(std::string_view name, std::string_view value) {
 }
 
 std::string LoadString(std::string_view name, std::string_view defaultValue) {
-    constexpr std::string_view kNotBase64 = "?";
-    return DecryptString(Preferences::GetString(EncryptString(name), kNotBase64)).value_or(std::string(defaultValue));
+    const Loaded<std::string> loaded = Load<std::string>(name, [](const std::string& text) { return text; });
+    LogMissing(name, loaded.damage);
+    return loaded.value.value_or(std::string(defaultValue));
 }
 
 void SaveEncryptedDateTime(std::string_view name, DateTime value) {
@@ -51,7 +123,9 @@ void SaveEncryptedDateTime(std::string_view name, DateTime value) {
 }
 
 DateTime LoadEncryptedDateTime(std::string_view name) {
-    return DateTime::Parse(LoadString(name)).value_or(DateTime());
+    const Loaded<DateTime> loaded = Load<DateTime>(name, [](const std::string& text) { return DateTime::Parse(text); });
+    LogMissing(name, loaded.damage);
+    return loaded.value.value_or(DateTime());
 }
 
 void DeleteEncryptedDateTime(std::string_view name) {

@@ -1,23 +1,62 @@
 #include "foundation/storage/SaveManager.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/storage/SaveFiles.h"
 #include "foundation/storage/EncryptedPreferences.h"
+#include "foundation/storage/RecordRepair.h"
 
 using Define::eBoostType;
 namespace SaveFiles = Engine::SaveFiles;
+namespace SaveFolder = Engine::SaveFolder;
 
 namespace Game {
 namespace {
 
+/// A record of a stage. A version that holds what the game cannot have written is damaged, so the kept one
+/// takes its place when that is sound (see SaveFolder.h). When no version is, the newest that reads is brought
+/// into range, logged, and saved.
 template <class T>
 struct StageRecord {
     const char* prefix;
 
-    std::string Key(int stage) const { return prefix + std::to_string(stage); }
-    void Save(int stage, const T& value) const { SaveFiles::Save(Key(stage), value); }
-    std::optional<T> Load(int stage) const { return SaveFiles::Load<T>(Key(stage)); }
-    void Delete(int stage) const { SaveFiles::Delete(Key(stage)); }
+    std::string FileName(int stage) const { return SaveFiles::FileName(prefix + std::to_string(stage)); }
+
+    /// Throws unless the text holds a sound record; `onRepair` then gets it brought into range.
+    template <class OnRepair>
+    static T Read(int stage, const std::string& text, OnRepair onRepair) {
+        T value = Engine::Record::FromJson<T>(Engine::Json::Parse(text));
+        const std::string fault = RecordRepair::Repair(stage, value);
+        if (fault.empty()) return value;
+        onRepair(std::move(value), fault);
+        throw std::runtime_error(fault);
+    }
+
+    void Save(int stage, const T& value) const {
+        SaveFolder::Write(FileName(stage), Engine::Record::ToJson(value).Dump(),
+                          [stage](const std::string& text) { Read(stage, text, [](T&&, const std::string&) {}); });
+    }
+
+    std::optional<T> Load(int stage) const {
+        std::optional<T> sound, repaired;
+        std::string fault;
+        SaveFolder::Read(FileName(stage), [&](const std::string& text) {
+            sound = Read(stage, text, [&](T&& value, const std::string& found) {
+                if (repaired) return;
+                repaired = std::move(value);
+                fault = found;
+            });
+        });
+        if (sound || !repaired) return sound;
+        Engine::Log::Warning(
+            "{} holds what the game cannot have written, and no version kept is sound: {}; it is "
+            "brought into range",
+            FileName(stage), fault);
+        Save(stage, *repaired);
+        return repaired;
+    }
+
+    void Delete(int stage) const { SaveFolder::Delete(FileName(stage)); }
 };
 
 constexpr StageRecord<std::vector<WorkerInfo>> kWorker{"workerinfo"};
@@ -47,7 +86,7 @@ void SaveManager::SaveMoney(int stage, std::int64_t money) {
 }
 
 std::int64_t SaveManager::LoadMoney(int stage) {
-    return EncryptedPreferences::LoadLong(MoneyKey(stage), kNeverSaved);
+    return EncryptedPreferences::LoadLong(MoneyKey(stage), kNeverSaved, 0);
 }
 
 void SaveManager::DeleteMoney(int stage) {
@@ -59,7 +98,7 @@ void SaveManager::SaveDiamond(int diamonds) {
 }
 
 int SaveManager::LoadDiamond() {
-    return EncryptedPreferences::LoadInt(kDiamondKey, kNeverSaved);
+    return EncryptedPreferences::LoadInt(kDiamondKey, kNeverSaved, 0);
 }
 
 void SaveManager::SaveWorker(int stage, const std::vector<WorkerInfo>& workers) {

@@ -111,9 +111,6 @@ void GameManager::LoadManagers() {
 
 void GameManager::LoadPlayerInfo() {
     m_playerInfo = SaveManager::Instance().LoadPlayerInfo(m_stage);
-    for (int* level : {&m_playerInfo.speedLevel, &m_playerInfo.capacityLevel, &m_playerInfo.bonusLevel}) {
-        *level = std::clamp(*level, 0, kMaxLevel);
-    }
     m_playerController->RestoreSpeed();
     m_playerController->RestorePickUp();
     CalcRevenueBonus();

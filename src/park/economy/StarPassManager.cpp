@@ -100,8 +100,6 @@ void StarPassManager::OnQuit() {
 
 void StarPassManager::LoadStarPass() {
     m_starPassInfo = SaveManager::Instance().LoadStarPass(CurrentStage()).value_or(StarPassInfo());
-    m_starPassInfo.level = std::clamp(m_starPassInfo.level, 0, int(m_listStarPassFree.size()));
-    m_starPassInfo.starPoint = std::max(m_starPassInfo.starPoint, 0);
     OnStarPassLevelChanged.Raise(m_starPassInfo.level);
     AnnouncePoints();
 }

@@ -11,13 +11,6 @@
 using namespace Engine;
 using Define::ePenSize;
 
-namespace {
-
-/// Of a large pen with both premium upgrades.
-constexpr int kTopZooKeeperLevel = 2 * (Define::ZooKeeperMediumPremiumCount + Define::ZooKeeperLargePremiumCount);
-
-}  // namespace
-
 void PenManager::OnCreate() {
     Singleton::OnCreate();
     if (IsDuplicate()) return;
@@ -38,7 +31,6 @@ void PenManager::Load() {
     for (PenInfo& info : m_penInfos) {
         const PenUnlock* slot = FindSlot(info.ID);
         info.Size = std::clamp(info.Size, 1, slot ? std::max(int(slot->listPen.size()), 1) : int(ePenSize::Large));
-        info.ZooKeeperLevel = std::clamp(info.ZooKeeperLevel, 0, kTopZooKeeperLevel);
     }
     SetPenInfo();
 }

@@ -22,10 +22,6 @@ const std::vector<RefMarketingSkillInfo>* LevelsOf(const MarketingInfo& owned, e
 void MarketingManager::Load() {
     m_listMarketingInfo =
         SaveManager::Instance().LoadMarketing(GameManager::Instance().Stage()).value_or(m_listMarketingInfo);
-    for (MarketingInfo& owned : m_listMarketingInfo) {
-        const auto* levels = LevelsOf(owned, eMarketingSkillType::NONE);
-        if (levels) owned.SkillLevel = std::clamp(owned.SkillLevel, 0, int(levels->size()));
-    }
 }
 
 void MarketingManager::Upgrade(int id) {

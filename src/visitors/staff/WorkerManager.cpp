@@ -34,20 +34,12 @@ void WorkerManager::Load() {
     for (WorkerInfo& info : m_workerInfos) {
         const RefWorker* row = CReferenceManager::Instance().FindRefWorker(info.ID);
         if (!row || GetWorkerInfo(info.ID) != &info) continue;
-        const int top = std::max(row->MaxSkillLv, 0);
-        info.Level = std::clamp(info.Level, 1, 2 * top + 1);
-        info.MovingSpeedLevel = std::clamp(info.MovingSpeedLevel, 0, top);
-        info.LoadingLevel = std::clamp(info.LoadingLevel, 0, top);
         if (Worker* worker = SpawnWorkers(*row)) {
             worker->SetWorkerInfo(info);
             worker->GetObject().SetActive(true);
         }
     }
     m_workerUnlockInfos = SaveManager::Instance().LoadWorkerUnlockInfo(stage).value_or(m_workerUnlockInfos);
-    for (WorkerUnlockInfo& progress : m_workerUnlockInfos) {
-        const RefWorker* row = CReferenceManager::Instance().FindRefWorker(progress.ID);
-        progress.viewAdCount = std::clamp(progress.viewAdCount, 0, row ? std::max(row->AdCostCnt - 1, 0) : 0);
-    }
 }
 
 void WorkerManager::SaveWorkers() const {
