@@ -1,5 +1,7 @@
 #include "engine/render/DrawList.h"
 
+#include <map>
+
 #include "engine/camera/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"
@@ -21,6 +23,10 @@ protected:
             <g id="hat" data-pivot="5 2" data-parent="body" data-rest="hidden"><path/></g>
             <g id="Hand" data-pivot="1 1"/>
             <defs><g id="shape" data-pivot="0 0"/></defs></svg>)");
+        OverrideAsset("art/test/post.svg", R"(<svg width="32" height="64" data-pivot="16 64">
+            <rect width="32" height="64" fill="#fff"/></svg>)");
+        OverrideAsset("art/test/fence.svg", R"(<svg width="64" height="64" data-pivot="32 64">
+            <rect x="56" width="8" height="64" fill="#fff"/></svg>)");
         Object& eye = Object::Create("Camera");
         eye.SetPosition({0, 30, 0});
         eye.SetRotation(Euler({90, 0, 0}));
@@ -73,6 +79,33 @@ TEST_F(DrawListTest, SortsByOrderThenLowerInFrontWithGroupsAndLayersAsOneThing) 
     std::vector<float> marks;
     for (const Quad& quad : DrawList::Build().quads) marks.push_back(quad.tint.r);
     EXPECT_THAT(marks, ElementsAre(1, 2, 3, 4, 5, 6, 7, 8));
+}
+
+TEST_F(DrawListTest, WhatStandsInFrontOfAFigureKeptInSightFadesByHowMuchOfItsInkCoversIt) {
+    const auto add = [](Object& parent, const char* picture, float mark, Vec2 place, int order = 0) {
+        auto& renderer = parent.AddChild("Thing", {place.x, 0, place.y}).AddComponent<SpriteRenderer>();
+        renderer.m_sprite = Sprite::Load(picture);
+        renderer.m_color.r = mark;
+        renderer.m_sortingOrder = order;
+    };
+    Object& park = Object::Create("Park");
+    Object& keeper = park.AddChild("Keeper");
+    keeper.AddComponent<SortingGroup>().m_keepInSight = true;
+    add(keeper, "test/post", 0, {});
+    add(park, "test/post", 1, {0, 0.5f});       // behind him
+    add(park, "test/post", 2, {0, -0.5f});      // in front, over all of him
+    add(park, "test/fence", 3, {0, -0.5f});     // in front, but only its empty canvas over him
+    add(park, "test/post", 4, {0.85f, -0.5f});  // in front, over a strip of him
+    add(park, "test/post", 5, {0, -0.5f}, 1);   // a sign above everything that stands
+
+    std::map<float, float> alphaOf;
+    for (const Quad& quad : DrawList::Build().quads) alphaOf[quad.tint.r] = quad.tint.a;
+    EXPECT_EQ(alphaOf[0], 1);
+    EXPECT_EQ(alphaOf[1], 1);
+    EXPECT_THAT(alphaOf[2], testing::Lt(0.5f));
+    EXPECT_EQ(alphaOf[3], 1);
+    EXPECT_THAT(alphaOf[4], testing::AllOf(testing::Gt(alphaOf[2]), testing::Lt(1)));
+    EXPECT_EQ(alphaOf[5], 1);
 }
 
 TEST_F(DrawListTest, PicturesLieOnTheirPivotsMirroredOrKeepingTheirAspect) {

@@ -131,6 +131,7 @@ Object& Equip(AiActor& actor, std::string_view picture, Vec2 loadPlace) {
 
 PlayerController& BuildKeeper(Object& parent, const std::shared_ptr<Actors::InputChannel>& input) {
     Object& keeper = AddGroup(parent, "Keeper", {}, Order::kStanding);
+    keeper.GetComponent<SortingGroup>()->m_keepInSight = true;  // whatever stands in front of him fades
     Object& body = AddPicture(keeper, "figures/keeper", {}, kBody);
 
     auto& capsule = keeper.AddComponent<CharacterController>();

@@ -1,8 +1,12 @@
 #include "engine/render/DrawList.h"
 
+#include <map>
+
 #include "engine/camera/Camera.h"
+#include "engine/core/System.h"
 #include "engine/input/Screen.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/Svg.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Painter.h"
 
@@ -14,7 +18,80 @@ struct Piece {
     int order = 0;
     float screenY = 0;
     std::vector<Quad> quads;
+    bool keepInSight = false;
 };
+
+/// Where each picture has ink, measured once on a coarse raster.
+class InkMeasures : public System {
+public:
+    /// In the file's pixels from its bottom-left corner; none when it has no ink.
+    std::optional<Rect> Covers(const Sprite& sprite) {
+        if (const auto known = m_covers.find(sprite.Path()); known != m_covers.end()) return known->second;
+        const std::string& path = sprite.Path();
+        const std::size_t hash = path.find('#');
+        if (hash == std::string::npos) {
+            Remember(Svg::RasteriseWhole(sprite, kScale));
+        } else {
+            for (const SpriteRaster& part : Svg::RasteriseParts(Sprite::Find(path.substr(0, hash)), kScale)) {
+                Remember(part);
+            }
+        }
+        return m_covers[path];
+    }
+
+private:
+    static constexpr float kScale = 0.25f;  ///< raster pixels to one of the file's
+
+    void Remember(const SpriteRaster& raster) {
+        m_covers[raster.path] = raster.raster.pixels.empty() ? std::nullopt : std::optional(raster.covers);
+    }
+
+    std::map<std::string, std::optional<Rect>, std::less<>> m_covers;
+};
+
+float Area(const Rect& rect) {
+    const Vec2 size = glm::max(rect.Size(), Vec2(0));
+    return size.x * size.y;
+}
+
+Rect Overlap(const Rect& a, const Rect& b) {
+    return {glm::max(a.min, b.min), glm::min(a.max, b.max)};
+}
+
+/// On the screen, around the ink of those of its quads that reach into `near`.
+std::optional<Rect> InkAround(const Piece& piece, const std::optional<Rect>& near = std::nullopt) {
+    std::optional<Rect> around;
+    for (const Quad& quad : piece.quads) {
+        if (near && !quad.plane.Around(quad.rect).Overlaps(*near)) continue;
+        Rect ink = quad.rect;
+        if (quad.sprite && quad.mode == Quad::Mode::Simple) {
+            const std::optional<Rect> covers = GetSystem<InkMeasures>().Covers(quad.sprite);
+            if (!covers) continue;
+            ink = {quad.rect.min + covers->min, quad.rect.min + covers->max};
+        }
+        const Rect onScreen = quad.plane.Around(ink);
+        around = around ? Rect{glm::min(around->min, onScreen.min), glm::max(around->max, onScreen.max)} : onScreen;
+    }
+    return around;
+}
+
+/// Fades what stands in front of a piece that is to be kept in sight, by how much of it that covers.
+void Unveil(std::vector<Piece>& sorted) {
+    constexpr float kLeastShare = 0.05f, kFullShare = 0.3f;  ///< of its area, from no fading to the most
+    constexpr float kFadedAlpha = 0.4f;
+    for (auto kept = sorted.begin(); kept != sorted.end(); ++kept) {
+        if (!kept->keepInSight) continue;
+        const std::optional<Rect> body = InkAround(*kept);
+        if (!body || Area(*body) <= 0) continue;
+        for (auto front = kept + 1; front != sorted.end() && front->order == kept->order; ++front) {
+            const std::optional<Rect> cover = InkAround(*front, body);
+            if (!cover) continue;
+            const float share = Area(Overlap(*cover, *body)) / Area(*body);
+            const float strength = std::clamp((share - kLeastShare) / (kFullShare - kLeastShare), 0.0f, 1.0f);
+            for (Quad& quad : front->quads) quad.tint.a *= 1 - (1 - kFadedAlpha) * strength;
+        }
+    }
+}
 
 void Append(std::vector<Quad>& to, std::vector<Quad>& quads) {
     to.insert(to.end(), std::make_move_iterator(quads.begin()), std::make_move_iterator(quads.end()));
@@ -46,6 +123,7 @@ public:
         for (const Object* root : GetSystem<World>().Roots()) Walk(*root, m_outermost);
         std::ranges::stable_sort(m_outermost, {},
                                  [](const Piece& piece) { return std::pair(piece.order, -piece.screenY); });
+        Unveil(m_outermost);
         for (Piece& piece : m_outermost) Append(quads, piece.quads);
     }
 
@@ -60,6 +138,7 @@ private:
         if (members.empty()) return;
         std::ranges::stable_sort(members, {}, &Piece::order);
         Piece& whole = Add(group->m_sortAtRoot ? m_outermost : pieces, object, group->m_sortingOrder);
+        whole.keepInSight = group->m_keepInSight;
         for (Piece& member : members) Append(whole.quads, member.quads);
     }
 

@@ -25,6 +25,9 @@ class SortingGroup : public Component {
 public:
     int m_sortingOrder = 0;
     bool m_sortAtRoot = false;  ///< sorts against the whole scene even inside another group
+    /// Whatever of its own order stands in front of it and covers it is faded, the more the more it covers. Only
+    /// among the things that sort against the whole scene.
+    bool m_keepInSight = false;
 };
 
 }  // namespace Engine
