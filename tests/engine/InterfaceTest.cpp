@@ -1,5 +1,6 @@
 #include "engine/camera/Camera.h"
 #include "engine/input/Screen.h"
+#include "engine/localization/Localization.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Layout.h"
@@ -252,6 +253,46 @@ TEST_F(InterfaceTest, PaintingFollowsOrdersGroupsClipsAndPresses) {
     EXPECT_EQ(face.LocalScale(), Vec3(1));
     EXPECT_EQ(layers[1].quads.at(0).clip, std::nullopt);
     EXPECT_EQ(layers[1].quads.at(0).tint.a, 0.5f);
+}
+
+TEST_F(InterfaceTest, AnOverlayIsMirroredForALanguageReadFromTheRightButNotWhatItShows) {
+    Object& root = Overlay();
+    Object& row = Box(root, {400, 100}, {40, -40}, Anchor::kTopLeft);
+    auto& layout = row.AddComponent<Layout>(Layout::Kind::Row);
+    layout.m_alignment = Anchor::kLeft;
+    Object& first = AddButton(Box(row, {100, 100}), "first").GetObject();
+    first.AddComponent<Image>();
+    first.AddComponent<Label>().SetText("12");
+    Box(row, {100, 100});
+    auto& bar = Box(root, {400, 40}).AddComponent<Slider>();
+    bar.m_fill = Box(bar.GetObject(), {}).AddComponent<Image>();
+    bar.SetValue(0.25f);
+    Object& thumb = Box(root, {50, 50});
+    Element::Of(thumb).m_keepsSides = true;
+    thumb.SetPosition({100, 100, 0});
+    Step();
+    const std::vector<Rect> before{RectOf(first), RectOf(bar.m_fill->GetObject()), RectOf(thumb)};
+
+    Localization::SetLanguage("Arabic");
+    Step();
+    const auto mirrored = [](const Rect& rect) {
+        return Rect{{720 - rect.max.x, rect.min.y}, {720 - rect.min.x, rect.max.y}};
+    };
+    EXPECT_EQ(RectOf(first), mirrored(before[0]));
+    EXPECT_EQ(RectOf(bar.m_fill->GetObject()), mirrored(before[1])) << "the bar fills from the right";
+    EXPECT_EQ(RectOf(thumb), before[2]);
+    EXPECT_TRUE(Tap(first));
+    EXPECT_THAT(m_clicks, ElementsAre("first"));
+    const std::vector<PaintedLayer> painted = PaintInterface();
+    ASSERT_EQ(painted.size(), 1u);
+    for (const Quad& quad : painted[0].quads) {
+        EXPECT_GT(quad.plane.right.x, 0) << "a picture or a text is turned round";
+        EXPECT_TRUE(RectOf(first).Contains(quad.plane.Around(quad.rect).Center()) || !quad.text);
+    }
+
+    Localization::SetLanguage("English");
+    Step();
+    EXPECT_EQ(RectOf(first), before[0]);
 }
 
 struct Rows : Tracked, ListDataSource {

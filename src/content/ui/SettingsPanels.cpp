@@ -22,7 +22,7 @@ Ui::Button& AddSettingRow(Node column, std::string_view icon, std::string term, 
     Ui::Image& card = AddCard(column, Sized(kRowWidth, kRowHeight));
     card.GetObject().SetName(term);
     AddIcon(card, icon, Left(18, 2, 66, 66));
-    AddTerm(card, std::move(term), Fill(100, 6, controlWidth + 28, 10), Ink(30, TextAlign::Left));
+    AddTerm(card, std::move(term), Fill(100, 6, controlWidth + 28, 10), Ink(30, TextAlign::Start));
     return MakeButton(card);
 }
 
@@ -84,7 +84,7 @@ void BuildSettings(Object& root) {
     const auto addLink = [&](std::string_view icon, std::string term, Handler handler) {
         Ui::Button& row = AddSettingRow(column, icon, std::move(term), 44);
         row.onClick.Add(&panel, handler);
-        AddIcon(row, "UI/Icon/arrow_right", Right(22, 2, 44, 44));
+        AddIcon(row, "UI/Icon/arrow_right", Right(22, 2, 44, 44)).m_turnsWithLine = true;
     };
 
     panel.m_soundToggle = addSwitch("UI/Icon/sound", "Sound", &UISetting::OnClickSoundToggle);

@@ -34,8 +34,8 @@ UIShopPackage& AddPackage(Node column, const std::string& assetId, Color color) 
     card.SetName(assetId);
     auto& package = card.AddComponent<UIShopPackage>();
     package.imgIcon = AddIcon(AddWell(card, Left(16, 0, 190, 212), color), "UI/Shop/" + assetId, Fill(4));
-    package.txtTitle = AddText(card, "", TopRight(18, 14, 372, 48), Ink(34, TextAlign::Left));
-    package.txtDescription = AddText(card, "", TopRight(18, 60, 372, 84), Ink(24, TextAlign::Left, kSoftInk));
+    package.txtTitle = AddText(card, "", TopRight(18, 14, 372, 48), Ink(34, TextAlign::Start));
+    package.txtDescription = AddText(card, "", TopRight(18, 60, 372, 84), Ink(24, TextAlign::Start, kSoftInk));
     AddBuyButton(package, BottomRight(18, 16, 372, 80));
     return package;
 }
@@ -140,7 +140,7 @@ PassOffer AddPassOffer(Node heading) {
     AddTerm(earlier, "PassEarlierParks", Top(0, 0, 154, 56), Ink(22, TextAlign::Center, kSoftInk));
     const auto addAmount = [&](std::string_view icon, float y) -> Ui::Label& {
         AddIcon(earlier, icon, TopLeft(30, y, 30, 30));
-        return AddText(earlier, "", TopLeft(68, y, 88, 30), Ink(24, TextAlign::Left));
+        return AddText(earlier, "", TopLeft(68, y, 88, 30), Ink(24, TextAlign::Start));
     };
     return {earlier, addAmount("UI/Icon/coin", 54), addAmount("UI/Icon/diamond", 86),
             AddTermButton(heading, Tone::Amber, "PassUnlock", Bottom(0, 4, 166, 80))};

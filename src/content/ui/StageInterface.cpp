@@ -27,6 +27,7 @@ constexpr float kMusicVolume = 0.5f;
 
 UIJoystick& AddJoystick(Object& overlay, std::shared_ptr<InputChannel> channel) {
     Object& area = AddBox(overlay, "Joystick");
+    Ui::Element::Of(area).m_keepsSides = true;  // it stands where the thumb comes down
     Ui::Image& base = AddIcon(area, "UI/Kit/joystick_base", Sized(220, 220));
     AddIcon(base, "UI/Kit/joystick_knob", Sized(100, 100));
 
@@ -64,7 +65,7 @@ void AddSounds(Object& object) {
 
 Template FlyingIcon(const std::string& picture) {
     return {"Flying icon", [picture](Object& icon) {
-                Ui::Element::Of(icon).SetSize({64, 64});
+                Ui::Element::Of(icon).SetSize({64, 64}).m_keepsSides = true;  // it flies between screen positions
                 AddIcon(icon, picture, Fill());
             }};
 }

@@ -59,6 +59,7 @@ void BuildStageMap(Object& root) {
     map.m_btnClose = modal.close;
     AddTerm(modal.body, "StageMapText", Top(0, 0, 580, 84), Ink(28));
     Ui::Image& sea = AddIcon(modal.body, "UI/Stage/sea", Bottom(0, 0, 600, 820));
+    sea.GetElement().m_keepsSides = true;  // a map, whose islands lie on the route that its picture shows
 
     map.m_objConfirm = AddBox(root, "Confirm");
     const Modal confirm = AddModal(*map.m_objConfirm, "StageReplayTitle", {600, 660});

@@ -56,7 +56,7 @@ Game::UIPlayerLevelSlot& AddKeeperLevel(Node column, ePlayerLevel level, std::st
     auto& slot = card.GetObject().AddComponent<Game::UIPlayerLevelSlot>();
     slot.eLevel = level;
     slot.animLevelUp = AddBump(AddEmblem(card, picture), 0.3f);
-    AddTerm(card, std::move(term), Left(176, 36, 232, 76), Ink(34, TextAlign::Left));
+    AddTerm(card, std::move(term), Left(176, 36, 232, 76), Ink(34, TextAlign::Start));
     slot.m_playerLevels = AddPips(card, kPips, Left(176, -28, 226, 42)).lit;
 
     slot.transUp = AddBox(card, "Upper", TopRight(18, 16, kPriceSize.x, kPriceSize.y));
@@ -85,7 +85,7 @@ void FillOffice(UIListPanel& panel, std::string titleTerm, Template cell, float 
 
 Pips AddWorkerSkill(Node card, std::string_view picture, std::string term, float y, Color color) {
     AddIcon(card, picture, TopLeft(172, y, 42, 42));
-    AddTerm(card, std::move(term), TopLeft(220, y, 184, 42), Ink(24, TextAlign::Left, kSoftInk));
+    AddTerm(card, std::move(term), TopLeft(220, y, 184, 42), Ink(24, TextAlign::Start, kSoftInk));
     return AddPips(card, kPips, TopRight(18, y + 4, 186, 34), color);
 }
 
@@ -101,9 +101,9 @@ void BuildWorkerCell(Object& cell) {
     slot.profileBackground = AddWell(card, TopLeft(18, 18, 140, 140));
     slot.profileIcon = AddPortrait(*slot.profileBackground, "");
     slot.m_levelUpEffect = AddBump(slot.profileBackground);
-    slot.textName = AddText(card, "", TopLeft(174, 16, 230, 48), Ink(34, TextAlign::Left));
+    slot.textName = AddText(card, "", TopLeft(174, 16, 230, 48), Ink(34, TextAlign::Start));
     const Spot status = TopRight(20, 16, 184, 48);
-    slot.textLevel = AddText(card, "", status, Ink(30, TextAlign::Right));
+    slot.textLevel = AddText(card, "", status, Ink(30, TextAlign::End));
 
     const Pips speed = AddWorkerSkill(card, "UI/Icon/speed", "StatSpeed", 68, kGreen);
     slot.listMovingSpeedBackground = speed.empty;
@@ -144,7 +144,7 @@ void BuildMarketingCell(Object& cell) {
     slot.textLevel = AddText(AddTag(card, BottomLeft(38, 12, 100, 38)), "", Fill(8, 0, 8, 2), Ink(24));
 
     Ui::Layout& column = AddColumn(card, Left(174, 0, 234, 176), 6);
-    slot.textDescription = AddText(column, "", Sized(234, 116), Ink(26, TextAlign::Left));
+    slot.textDescription = AddText(column, "", Sized(234, 116), Ink(26, TextAlign::Start));
     slot.m_starObject = AddBox(column, "Levels", Sized(234, 40));
     slot.m_starActiveObjects = AddPips(slot.m_starObject, kPips, Fill(), kAmber).lit;
 
@@ -162,7 +162,7 @@ void BuildMarketingCell(Object& cell) {
 Pips AddZookeeperSkill(Node body, std::string_view picture, std::string term, float y, Color color) {
     Ui::Image& card = AddCard(body, Top(0, y, 572, 112));
     AddIcon(card, picture, Left(18, 0, 78, 78));
-    AddTerm(card, std::move(term), Left(110, 0, 250, 88), Ink(30, TextAlign::Left));
+    AddTerm(card, std::move(term), Left(110, 0, 250, 88), Ink(30, TextAlign::Start));
     return AddPips(card, kZookeeperPips, Right(20, 0, 180, 42), color);
 }
 
@@ -212,8 +212,8 @@ void BuildZookeeper(Object& root) {
     Ui::Image& well = AddWell(modal.body, TopLeft(0, 4, 200, 200));
     AddPortrait(well, "UI/WorkerProfile/zookeeper");
     popup.m_levelUpAnimation = AddBump(well);
-    popup.textLevel = AddText(modal.body, "", TopRight(0, 10, 348, 64), Ink(48, TextAlign::Left));
-    AddTerm(modal.body, "ZookeeperHint", TopRight(0, 76, 348, 124), Ink(26, TextAlign::Left, kSoftInk));
+    popup.textLevel = AddText(modal.body, "", TopRight(0, 10, 348, 64), Ink(48, TextAlign::Start));
+    AddTerm(modal.body, "ZookeeperHint", TopRight(0, 76, 348, 124), Ink(26, TextAlign::Start, kSoftInk));
 
     const Pips tips = AddZookeeperSkill(modal.body, "UI/Icon/revenue", "ZookeeperTips", 222, kAmber);
     popup.listPropertyBackground = tips.empty;

@@ -61,6 +61,10 @@ public:
     Element* ParentElement() const;
 
     bool m_ignoreLayout = false;  ///< a Layout on the parent leaves it where it is
+    /// Keeps it, and all below it, where its position puts it on the screen when the interface is mirrored
+    /// for a language read from the right: for a map, and for what is placed by screen positions, as a thumb
+    /// or a flight is.
+    bool m_keepsSides = false;
 
 private:
     void OnEnable() override;

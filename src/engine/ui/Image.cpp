@@ -5,7 +5,7 @@
 namespace Engine::Ui {
 
 void Image::Paint(Painter& painter, const PaintState& state) const {
-    std::optional<Quad> quad = painter.Cover(GetElement(), state, m_color);
+    std::optional<Quad> quad = painter.Cover(GetElement(), state, m_color, m_turnsWithLine);
     if (!quad || !(m_fillAmount > 0) || quad->rect.Size().x <= 0 || quad->rect.Size().y <= 0) return;
 
     quad->sprite = state.standIn ? state.standIn : m_sprite;
@@ -17,7 +17,12 @@ void Image::Paint(Painter& painter, const PaintState& state) const {
         quad->mode = Quad::Mode::Sliced;
     }
     const float amount = Clamp01(m_fillAmount);
-    switch (m_fillFrom) {
+    FillFrom from = m_fillFrom;
+    if (from == FillFrom::Left || from == FillFrom::Right) {
+        const bool turned = Layer::IsMirrored(GetObject()) && !m_turnsWithLine;
+        if (turned) from = from == FillFrom::Left ? FillFrom::Right : FillFrom::Left;
+    }
+    switch (from) {
         case FillFrom::Left: quad->shown.max.x = amount; break;
         case FillFrom::Right: quad->shown.min.x = 1 - amount; break;
         case FillFrom::Bottom: quad->shown.max.y = amount; break;

@@ -19,7 +19,11 @@ public:
     Color m_color;
     Mode m_mode = Mode::Stretch;
     float m_fillAmount = 1;  ///< the share that is shown; the rest is cut off
+    /// Left and right swap where the interface is mirrored.
     FillFrom m_fillFrom = FillFrom::Left;
+    /// Whether the picture points along the line of reading, as an arrow to the next thing does, and so is
+    /// itself mirrored where the interface is.
+    bool m_turnsWithLine = false;
 
 private:
     void Paint(Painter& painter, const PaintState& state) const override;

@@ -1,6 +1,7 @@
 #include "engine/ui/Layer.h"
 
 #include "engine/input/Screen.h"
+#include "engine/localization/Localization.h"
 #include "engine/ui/Interface.h"
 #include "engine/ui/Painter.h"
 
@@ -45,10 +46,25 @@ ScreenPlane Layer::PlaneOf(const Object& object) {
     return PlaneOf(object, root ? root->m_space : Space::Overlay);
 }
 
+bool Layer::IsMirrored(const Object& object) {
+    if (!Localization::CurrentLanguage().rightToLeft) return false;
+    const Layer* root = nullptr;
+    for (const Object* above = &object; above; above = above->Parent()) {
+        const auto* element = above->GetComponent<Element>();
+        if (element && element->m_keepsSides) return false;
+        if (Layer* layer = above->GetComponent<Layer>()) root = layer;
+    }
+    return root && root->m_space == Space::Overlay;
+}
+
 ScreenPlane Layer::PlaneOf(const Object& object, Space space) {
     const auto& [basis, origin] = object.ToWorld();
-    return space == Space::World ? ScreenPlane::InWorld(origin, basis[0], basis[1])
-                                 : ScreenPlane{origin, basis[0], basis[1]};
+    if (space == Space::World) return ScreenPlane::InWorld(origin, basis[0], basis[1]);
+    const ScreenPlane plane{origin, basis[0], basis[1]};
+    if (!IsMirrored(object)) return plane;
+    // Across the middle of the screen, which an outermost overlay covers.
+    const auto across = [](Vec2 step) { return Vec2(-step.x, step.y); };
+    return {{Screen::Size().x - plane.origin.x, plane.origin.y}, across(plane.right), across(plane.up)};
 }
 
 bool Layer::IsInWorld() const {

@@ -8,9 +8,11 @@ namespace Engine::Ui {
 /// The root of a piece of interface. What is below it is drawn in the order of the hierarchy.
 ///
 /// An outermost overlay keeps its element covering the screen, and lies over the park and over the
-/// overlays of lower orders. A world layer lies in its object's x-y plane and sorts among the sprites as
-/// one thing. A layer inside another is in that one's space, and is simply a part of it unless it
-/// overrides the sorting.
+/// overlays of lower orders. While the language is read from the right, what lies in an overlay is
+/// mirrored: each element takes the place of its mirror image, left for right, but its picture and its
+/// text are drawn as they are (see Element::m_keepsSides and Image::m_turnsWithLine). A world layer lies in its
+/// object's x-y plane and sorts among the sprites as one thing. A layer inside another is in that one's space, and is
+/// simply a part of it unless it overrides the sorting.
 class Layer final : public Widget {
 public:
     enum class Space { Overlay, World };
@@ -26,7 +28,9 @@ public:
     /// The layer by whose order `object` is drawn, or null.
     static Layer* SortingOf(const Object& object);
 
-    /// How the x-y plane of an object of the interface lies on the screen.
+    /// Whether `object` lies in an overlay that is mirrored now.
+    static bool IsMirrored(const Object& object);
+    /// How the x-y plane of an object of the interface lies on the screen, mirrored or not.
     static ScreenPlane PlaneOf(const Object& object);
     static ScreenPlane PlaneOf(const Object& object, Space space);
 

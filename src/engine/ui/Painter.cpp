@@ -31,12 +31,17 @@ PaintedLayer Painter::Paint(const Layer& layer) {
     return std::move(painter.m_painted);
 }
 
-std::optional<Quad> Painter::Cover(const Element& element, PaintState state, Color color) const {
+std::optional<Quad> Painter::Cover(const Element& element, PaintState state, Color color, bool turnsWithLine) const {
     state.Shade(color);
-    const ScreenPlane own =
+    const Rect rect = element.LocalRect();
+    ScreenPlane own =
         Layer::PlaneOf(element.GetObject(), m_painted.inWorld ? Layer::Space::World : Layer::Space::Overlay);
+    if (!m_painted.inWorld && !turnsWithLine && Layer::IsMirrored(element.GetObject())) {
+        // Turned about the rectangle's own middle, which puts the picture back the right way round in its place.
+        own = {own.origin + own.right * (rect.min.x + rect.max.x), -own.right, own.up};
+    }
     const ScreenPlane plane{own.origin * state.scale + state.shift, own.right * state.scale, own.up * state.scale};
-    Quad quad{plane, element.LocalRect(), state.tint, state.clip};
+    Quad quad{plane, rect, state.tint, state.clip};
     return quad.IsInSight() ? std::optional(std::move(quad)) : std::nullopt;
 }
 

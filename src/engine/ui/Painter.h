@@ -34,8 +34,9 @@ class Painter {
 public:
     static PaintedLayer Paint(const Layer& layer);
 
-    /// A quad over the element, or none when that is out of sight.
-    std::optional<Quad> Cover(const Element& element, PaintState state, Color color) const;
+    /// A quad over the element, or none when that is out of sight. Where the element is mirrored, what the
+    /// quad shows is not, unless `turnsWithLine`.
+    std::optional<Quad> Cover(const Element& element, PaintState state, Color color, bool turnsWithLine = false) const;
     void Add(Quad quad) { m_painted.quads.push_back(std::move(quad)); }
 
 private:
