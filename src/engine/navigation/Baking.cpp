@@ -95,20 +95,25 @@ auto Own(T* allocated, void (*free)(T*)) {
 }  // namespace
 
 struct TiledMesh::Layout {
-    Vec2 corner;           ///< of the first tile
-    glm::ivec2 count;      ///< of tiles along x and z
-    int cells;             ///< along the side of a tile
-    float floor, ceiling;  ///< of every tile
+    int cells;               ///< along the side of a tile
+    float floor, ceiling;    ///< of every tile
+    glm::ivec2 first, last;  ///< the tiles that the grounds reach, counted from the world's origin
 
     float Width() const { return float(cells) * kCellSize; }
-    bool operator==(const Layout&) const = default;
+    int Count() const { return (last.x - first.x + 1) * (last.y - first.y + 1); }
+    Vec2 Corner(glm::ivec2 tile) const { return Vec2(tile) * Width(); }
+    glm::ivec2 TileAt(Vec2 point) const { return glm::ivec2(glm::floor(point / Width())); }
+    /// Whether tiles laid out as `other` can join these.
+    bool Matches(const Layout& other) const {
+        return cells == other.cells && floor == other.floor && ceiling == other.ceiling;
+    }
 };
 
 namespace {
 
 using Layout = TiledMesh::Layout;
 
-/// Tiles whose cells keep their places whichever grounds are live. None without ground.
+/// Cells keep their places whichever grounds are live. None without ground.
 std::optional<Layout> Lay(const std::vector<Footprint>& footprints) {
     Vec3 min(std::numeric_limits<float>::max()), max = -min;
     for (const Footprint& footprint : footprints) {
@@ -125,12 +130,11 @@ std::optional<Layout> Lay(const std::vector<Footprint>& footprints) {
         return std::nullopt;
     }
 
-    Layout layout{{}, {}, kTileCells, min.y - kCellHeight, max.y + kCellHeight};
+    Layout layout{kTileCells, min.y - kCellHeight, max.y + kCellHeight, {}, {}};
     for (;; layout.cells *= 2) {
-        const Vec2 first = glm::floor(Flat(min) / layout.Width()), last = glm::floor(Flat(max) / layout.Width());
-        layout.corner = first * layout.Width();
-        layout.count = glm::ivec2(last - first) + 1;
-        if (layout.count.x * layout.count.y <= kMostTiles) return layout;
+        layout.first = layout.TileAt(Flat(min));
+        layout.last = layout.TileAt(Flat(max));
+        if (layout.Count() <= kMostTiles) return layout;
     }
 }
 
@@ -165,7 +169,7 @@ struct TileData {
 /// Empty where nobody can walk, and (logged) where it fails.
 TileData BuildTile(const Layout& layout, glm::ivec2 tile, const std::vector<Footprint>& footprints, int mostPolygons) {
     const int side = layout.cells + 2 * kBorder;
-    Grid grid{layout.corner + (Vec2(tile * layout.cells) - float(kBorder)) * kCellSize, side,
+    Grid grid{layout.Corner(tile) - float(kBorder) * kCellSize, side,
               std::vector<unsigned short>(std::size_t(side * side))};
     for (const bool obstacles : {false, true}) {
         for (const Footprint& footprint : footprints) {
@@ -227,45 +231,49 @@ bool TiledMesh::Update(const std::vector<Footprint>& given) {
     if (footprints == m_footprints) return false;
 
     const std::optional<Layout> layout = Lay(footprints);
-    std::vector<bool> isDirty(layout ? std::size_t(layout->count.x * layout->count.y) : 0);
+    std::vector<glm::ivec2> dirty;
+    const auto addTiles = [&](glm::ivec2 first, glm::ivec2 last) {
+        for (int z = first.y; z <= last.y; ++z) {
+            for (int x = first.x; x <= last.x; ++x) dirty.emplace_back(x, z);
+        }
+    };
     if (!layout) {
-        m_layout.reset();
         m_mesh.reset();
-    } else if (!m_layout || *layout != *m_layout) {
-        m_layout = std::make_unique<Layout>(*layout);
+    } else if (!m_layout || !layout->Matches(*m_layout) || layout->Count() > m_mesh->getParams()->maxTiles) {
         m_mesh = std::make_unique<dtNavMesh>();
         dtNavMeshParams params{};
-        params.orig[0] = layout->corner.x;
         params.orig[1] = layout->floor;
-        params.orig[2] = layout->corner.y;
         params.tileWidth = params.tileHeight = layout->Width();
-        params.maxTiles = layout->count.x * layout->count.y;
+        params.maxTiles = std::min(2 * layout->Count(), std::max(layout->Count(), kMostTiles));  // room to grow
         params.maxPolys = 1 << (22 - dtIlog2(dtNextPow2(unsigned(params.maxTiles))));
         if (dtStatusFailed(m_mesh->init(&params))) Log::Error("the navigation mesh could not be set up");
-        isDirty.assign(isDirty.size(), true);
+        addTiles(layout->first, layout->last);
     } else {
+        // Tiles beyond the grounds, new and old, have nothing on them.
+        const glm::ivec2 least = glm::min(layout->first, m_layout->first),
+                         most = glm::max(layout->last, m_layout->last);
         std::vector<Footprint> changed;
         std::ranges::set_symmetric_difference(m_footprints, footprints, std::back_inserter(changed), Before);
         for (const Footprint& footprint : changed) {
             // The border of a tile reaches into its neighbours.
             const Rect bounds = Slab(footprint).Bounds(MarginOf(footprint) + (kBorder + 1) * kCellSize);
-            const auto tileAt = [&](Vec2 point) {
-                return glm::clamp(glm::ivec2(glm::floor((point - layout->corner) / layout->Width())), glm::ivec2(0),
-                                  layout->count - 1);
-            };
-            const glm::ivec2 first = tileAt(bounds.min), last = tileAt(bounds.max);
-            for (int z = first.y; z <= last.y; ++z) {
-                for (int x = first.x; x <= last.x; ++x) isDirty[std::size_t(z * layout->count.x + x)] = true;
-            }
+            addTiles(glm::clamp(layout->TileAt(bounds.min), least, most),
+                     glm::clamp(layout->TileAt(bounds.max), least, most));
         }
+        const auto byRow = [](glm::ivec2 tile) { return std::pair(tile.y, tile.x); };
+        std::ranges::sort(dirty, {}, byRow);
+        dirty.erase(std::ranges::unique(dirty).begin(), dirty.end());
     }
+    m_layout = layout ? std::make_unique<Layout>(*layout) : nullptr;
     m_footprints = std::move(footprints);
 
+    for (const glm::ivec2& tile : dirty) Rebuild(tile);
     m_tiles.clear();
-    for (int tile = 0; tile < int(isDirty.size()); ++tile) {
-        const glm::ivec2 place(tile % m_layout->count.x, tile / m_layout->count.x);
-        if (isDirty[std::size_t(tile)]) Rebuild(place);
-        if (const dtMeshTile* built = std::as_const(*m_mesh).getTileAt(place.x, place.y, 0)) m_tiles.push_back(built);
+    if (!m_layout) return true;
+    for (int z = m_layout->first.y; z <= m_layout->last.y; ++z) {
+        for (int x = m_layout->first.x; x <= m_layout->last.x; ++x) {
+            if (const dtMeshTile* tile = std::as_const(*m_mesh).getTileAt(x, z, 0)) m_tiles.push_back(tile);
+        }
     }
     return true;
 }

@@ -21,9 +21,10 @@ inline constexpr int kLeastIsland = 12;
 /// How far `point` lies beyond a footprint's sides; not above 0 within it.
 float DistanceBeyond(const Footprint& footprint, Vec2 point);
 
-/// The grounds less the obstacles, as a Detour mesh cut into square tiles of 32 cells (12.8 units), more on a
-/// very large ground. A change rebuilds only the tiles within reach of the footprints that came or went; one
-/// to the grounds' outer bounds or heights rebuilds them all. A tile that fails is logged and left out.
+/// The grounds less the obstacles, as a Detour mesh cut into square tiles of 32 cells (12.8 units) laid from the
+/// world's origin, more on a very large ground. A change rebuilds only the tiles within reach of the footprints
+/// that came or went; one to the heights of the grounds, or one that takes them far beyond where they were,
+/// rebuilds them all. A tile that fails is logged and left out.
 class TiledMesh {
 public:
     TiledMesh();
