@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include "Hitches.h"
 #include "Measures.h"
 #include "content/Game.h"
 #include "desktop/HiddenWindow.h"
@@ -50,12 +51,14 @@ void StageInPlay(benchmark::State& state) {
     renderer.WarmScene();
 
     std::vector<double> growing, panels, full;
+    Hitches hitches;
     for (auto _ : state) {
         while (UnlockZone* zone = UnlockZoneManager::Instance().GetActiveUnlockZone()) {
             Playtest::HidePanels();
             GameManager::Instance().PlayerController()->SetPosition(zone->Position());
             measure([] {}, 20, growing);
             measure([zone] { Playtest::GrantZone(*zone); }, 40, growing);
+            hitches.AfterPurchase(zone->ID, std::span(growing).last(40));
         }
         Playtest::HireEveryWorker();
         session.RunFor(120);
@@ -65,6 +68,7 @@ void StageInPlay(benchmark::State& state) {
              PanelTemplateManager::Pool(PanelTemplateManager::Instance().GetTemplatePool())) {
             Playtest::HidePanels();
             measure([&name = name] { PanelPopupManager::Instance().OpenPopup(name); }, 20, panels);
+            hitches.AfterOpening(name, std::span(panels).last(20));
         }
     }
     state.counters["full_ms"] = Median(full);
@@ -72,6 +76,10 @@ void StageInPlay(benchmark::State& state) {
     state.counters["zone_worst_ms"] = std::ranges::max(growing);
     state.counters["panel_ms"] = Median(panels);
     state.counters["panel_worst_ms"] = std::ranges::max(panels);
+    std::vector<double> all = growing;
+    all.insert(all.end(), full.begin(), full.end());
+    all.insert(all.end(), panels.begin(), panels.end());
+    hitches.Report(state, Median(all));
 }
 
 BENCHMARK(StageInPlay)->DenseRange(1, Content::kStageCount)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
