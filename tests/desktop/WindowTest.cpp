@@ -135,6 +135,7 @@ TEST_F(ProgramTest, ItIsPlayedWithTheMouseHoldsItsSavesAndQuitsOnASignal) {
     })) << "a drag did not move the keeper";
 
     ExpectRefusal({FERNHOLLOW_PROGRAM, "--save-dir", Saves()}, "already running");
+    ExpectRefusal({PLAYTEST_PROGRAM, "campaign", "--save-dir", Saves()}, "already running");
 
     game.Signal(SIGTERM);
     EXPECT_EQ(game.Wait(), EXIT_SUCCESS);
@@ -152,6 +153,17 @@ TEST_F(ProgramTest, BadSurroundingsGiveOneLine) {
     Process puzzled({FERNHOLLOW_PROGRAM, "--frobnicate"});
     EXPECT_EQ(puzzled.Wait(), 2);
     EXPECT_THAT(puzzled.Errors(), HasSubstr("Usage"));
+}
+
+TEST_F(ProgramTest, APlaytestHoldsItsSavesAsTheGameDoes) {
+    Process playtest({PLAYTEST_PROGRAM, "campaign", "--save-dir", Saves()});
+    // It writes nothing there before it has the lock.
+    ASSERT_TRUE(Eventually([&] { return std::filesystem::exists(Saves() + "/preferences.json"); }))
+        << playtest.Errors();
+    ExpectRefusal({PLAYTEST_PROGRAM, "campaign", "--save-dir", Saves()}, "already running");
+    ExpectRefusal({FERNHOLLOW_PROGRAM, "--save-dir", Saves()}, "already running");
+    playtest.Signal(SIGTERM);
+    playtest.Wait();
 }
 
 }  // namespace

@@ -7,6 +7,7 @@ namespace Playtest {
 
 void AddCampaign(CLI::App& app);
 void AddCheckContent(CLI::App& app);
+void AddCrashSweep(CLI::App& app);
 void AddMonkey(CLI::App& app);
 void AddShots(CLI::App& app);
 

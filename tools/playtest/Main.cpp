@@ -7,6 +7,7 @@ int main(int count, char** arguments) {
     app.require_subcommand(1);
     Playtest::AddCampaign(app);
     Playtest::AddCheckContent(app);
+    Playtest::AddCrashSweep(app);
     Playtest::AddMonkey(app);
     Playtest::AddShots(app);
     try {

@@ -28,17 +28,21 @@ public:
     Reachability CurrentReachability() const override { return Reachability::LocalNetwork; }
 };
 
+}  // namespace
+
 fs::path MakeTemporaryFolder() {
     std::string pattern = fs::temp_directory_path() / "fernhollow-playtest-XXXXXX";
     if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder");
     return pattern;
 }
 
-}  // namespace
-
-Session::Session(std::uint64_t seed, fs::path saveDir) : m_ownsSaveDir(saveDir.empty()) {
-    m_options = {
-        .assetsDir = DefaultAssetsDir(), .saveDir = m_ownsSaveDir ? MakeTemporaryFolder() : saveDir, .seed = seed};
+Session::Session(std::uint64_t seed, fs::path saveDir, FileSystemMaker files)
+    : m_options{.assetsDir = DefaultAssetsDir(),
+                .saveDir = saveDir.empty() ? MakeTemporaryFolder() : saveDir,
+                .seed = seed},
+      m_ownsSaveDir(saveDir.empty()),
+      m_lock(m_options.saveDir),
+      m_files(std::move(files)) {
     Start();
     Localization::SetLanguage(Localization::Languages().front().name);
     m_previousSink = Log::SetSink([this](Log::Level level, std::string_view line) {
@@ -56,7 +60,7 @@ Session::~Session() {
 
 void Session::Start() {
     m_runtime.emplace(m_options);
-    SaveFolder::UseFileSystem(std::make_unique<UnflushedFileSystem>());
+    SaveFolder::UseFileSystem(m_files ? m_files() : std::make_unique<UnflushedFileSystem>());
     Desktop::InstallServices(std::make_unique<AlwaysOnline>());
     Content::InstallGame();
 }

@@ -1,22 +1,29 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "engine/storage/FileSystem.h"
+#include "engine/storage/SaveFolderLock.h"
 
 class UnlockZone;
 
 namespace Playtest {
 
 /// The real game without a window, on a clock that follows its frames. It is always online and starts in
-/// English, so that a seed gives the same run on every machine.
+/// English, so that a seed gives the same run on every machine. It holds the save folder's lock, as the game
+/// does, and throws a FatalError when another holds it.
 class Session {
 public:
-    /// Without a folder the saves go to a temporary one.
-    explicit Session(std::uint64_t seed = 1, std::filesystem::path saveDir = {});
+    /// Makes the way to the disk for each launch.
+    using FileSystemMaker = std::function<std::unique_ptr<Engine::FileSystem>()>;
+
+    /// Without a folder the saves go to a temporary one. The saves are not flushed unless `files` says so.
+    explicit Session(std::uint64_t seed = 1, std::filesystem::path saveDir = {}, FileSystemMaker files = {});
     Session(const Session&) = delete;
     ~Session();
 
@@ -40,10 +47,15 @@ private:
 
     Engine::RuntimeOptions m_options;
     bool m_ownsSaveDir;
+    Engine::SaveFolderLock m_lock;
+    FileSystemMaker m_files;
     std::vector<std::string> m_errors, m_warnings;
     Engine::Log::Sink m_previousSink;
     std::optional<Engine::Runtime> m_runtime;
 };
+
+/// A new empty folder for saves, which its maker removes.
+std::filesystem::path MakeTemporaryFolder();
 
 /// Whether a stage has started, and no other is on its way in.
 bool IsInStage();
