@@ -7,6 +7,7 @@
 #include "park/items/Spawner.h"
 #include "park/unlocks/UnlockMoney.h"
 #include "park/world/OfficeTriggerArea.h"
+#include "support/FailingDisk.h"
 #include "support/ParkTest.h"
 #include "visitors/guests/BalloonRide.h"
 #include "visitors/guests/ShipManager.h"
@@ -16,6 +17,7 @@
 using namespace Engine;
 using namespace Game;
 using namespace Testing;
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -87,6 +89,68 @@ TEST_F(Restore, ACrashInMidPaymentLosesNothingAndThePadCanBeFinished) {
     WalkTo(place);
     ASSERT_TRUE(RunUntil([] { return UnlockZoneManager::Instance().UnlockZoneId() == kZone; }));
     EXPECT_EQ(GameManager::Instance().Money(), kWallet - Price(kZone));
+}
+
+TEST_F(Restore, ZoneKilledAtAnyWriteOfItsLastInstalmentIsBoughtWholeOrStillDue) {
+    constexpr std::int64_t kWallet = 100, kDue = 7;  ///< paid in one instalment
+    Play();
+    // The first zone after the dock's that buys a pen and gives star points.
+    int zone = 0;
+    for (const UnlockZoneEntry& entry : UnlockZoneManager::Instance().unlockZoneEntries) {
+        const auto targets = entry.unlockZone->listTargetToUnlock;
+        const bool growsAPen = std::ranges::any_of(
+            targets, [](const Ref<Object>& target) { return target && target->GetComponent<PenUnlock>(); });
+        const RefTriggerGuide* row = CReferenceManager::Instance().GetRefTriggerGuide(1, entry.ID);
+        if (entry.ID > 1 && growsAPen && row && row->StarPoint > 0) {
+            zone = entry.ID;
+            break;
+        }
+    }
+    ASSERT_GT(zone, 0);
+    const auto describe = [zone] {
+        int sizes = 0;
+        for (const PenUnlock* lot : PenManager::Instance().pens) sizes += lot->CurrentPenSize();
+        const auto pass = SaveManager::Instance().LoadStarPass(1).value_or(StarPassInfo());
+        const bool bought = UnlockZoneManager::Instance().UnlockZoneId() == zone;
+        return fmt::format("money {} due {} zone {} pens {} stars {}/{}", GameManager::Instance().Money(),
+                           bought ? 0 : Due(zone), bought, sizes, pass.level, pass.starPoint);
+    };
+    const auto start = [&] {
+        Crash();
+        fs::remove_all(SaveDir());
+        SaveZonesBought(zone - 1);
+        SaveManager::Instance().SaveMoney(1, kWallet);
+        SaveManager::Instance().SaveTriggerSaveData(1, {{{zone, kDue}}});
+        Crash();
+        Play();
+        Settle();
+        return describe();
+    };
+    const auto pay = [this, zone] {
+        UnlockZoneManager::Instance()
+            .unlockZoneEntries.at(zone - 1)
+            .unlockZone->GetComponent<UnlockMoney>()
+            ->CheckStart();
+        Step();
+    };
+    const std::string before = start();
+    pay();
+    const std::string after = describe();
+    ASSERT_NE(after, before);
+    EXPECT_THAT(after, testing::StartsWith(fmt::format("money {} due 0 zone true", kWallet - kDue)));
+
+    int kill = 0;
+    for (bool cutOff = true; cutOff; ++kill) {
+        SCOPED_TRACE(fmt::format("killed at step {}", kill));
+        ASSERT_EQ(start(), before);
+        const FailingDisk& disk = FailingDisk::Install(kill, true);
+        pay();
+        cutOff = disk.IsCutOff();
+        Crash();
+        Play();
+        EXPECT_THAT(describe(), testing::AnyOf(before, after));
+    }
+    EXPECT_GT(kill, 10);
 }
 
 TEST_F(Restore, EveryLaterZoneKeepsItsRemainderWithinItsPrice) {

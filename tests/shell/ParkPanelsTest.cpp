@@ -19,6 +19,7 @@
 #include "shell/ui/UIWorker.h"
 #include "shell/ui/UIWorkerSlot.h"
 #include "shell/ui/UIZooKeeper.h"
+#include "support/FailingDisk.h"
 #include "support/ParkTest.h"
 #include "visitors/events/EventManager.h"
 #include "visitors/events/GuideManager.h"
@@ -319,6 +320,44 @@ TEST_P(Paying, TakesTheShownPriceOnceAndGrantsOnceOrChangesNothing) {
     RunFor(2);
     EXPECT_EQ(Wallet(), change);
     EXPECT_EQ(m_offer.owned(), owned + 1);
+}
+
+TEST_P(Paying, KilledAtAnyWriteIsKeptOrRefundedWhole) {
+    constexpr int kPlenty = 900;
+    const int diamonds = GetParam().pay == Pay::Ad ? 0 : kPlenty;  // the advertisement stands in for them
+    m_services.ads->m_ending = ScriptedAdvertisements::Ending::Watched;
+    const auto now = [this] {
+        const StarPassInfo pass = SaveManager::Instance().LoadStarPass(1).value_or(StarPassInfo());
+        return std::tuple(Wallet(), m_offer.owned(), pass.level, pass.starPoint);
+    };
+    const ButtonRef first = Visit(kPlenty, diamonds);
+    const TempFolder saved;
+    std::filesystem::copy(SaveDir(), saved.Path());
+    const auto before = now();
+    ASSERT_TRUE(TapOn(first));
+    RunFor(2);
+    const auto after = now();
+    ASSERT_NE(after, before);
+
+    int kills = 0;
+    for (bool cutOff = true; cutOff; ++kills) {
+        SCOPED_TRACE(fmt::format("killed at step {}", kills));
+        std::filesystem::remove_all(SaveDir());
+        std::filesystem::copy(saved.Path(), SaveDir());
+        Crash();
+        Resume();
+        const ButtonRef button = Visit(kPlenty, diamonds);
+        ASSERT_EQ(now(), before);
+        const FailingDisk& disk = FailingDisk::Install(kills, true);
+        TapOn(button);
+        RunFor(2);
+        cutOff = disk.IsCutOff();
+        Crash();
+        Resume();
+        m_offer = GetParam().open(GetParam().pay);
+        EXPECT_THAT(now(), testing::AnyOf(before, after));
+    }
+    EXPECT_GT(kills, 3);
 }
 
 std::string NameOf(const testing::TestParamInfo<Sale>& sale) {

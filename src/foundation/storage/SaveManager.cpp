@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/storage/SaveFiles.h"
+#include "engine/storage/SaveFolder.h"
 #include "foundation/storage/EncryptedPreferences.h"
 #include "foundation/storage/RecordRepair.h"
 
@@ -236,6 +237,7 @@ void SaveManager::DeleteWorkerBoost(eBoostType type) {
 }
 
 void SaveManager::DeleteStageAllInfo(int stage) {
+    const Engine::SaveFolder::Batch wipe;
     DeleteWorker(stage);
     DeleteWorkerUnlockInfo(stage);
     DeleteMoney(stage);

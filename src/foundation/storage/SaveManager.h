@@ -9,7 +9,8 @@
 namespace Game {
 
 /// The one way to the saved progress: a record for each kind and stage, and the currencies. It keeps no
-/// state, and a save is on the disk when the call returns. A record that was never saved loads as none.
+/// state, and a save is on the disk when the call returns, or, within a frame or an Engine::SaveFolder::Batch,
+/// when that ends, together with the rest of it. A record that was never saved loads as none.
 class SaveManager : public PersistentSingleton<SaveManager> {
 public:
     static constexpr int kNeverSaved = -1;  ///< for money and diamonds

@@ -6,6 +6,7 @@
 #include "engine/input/Input.h"
 #include "engine/localization/Localization.h"
 #include "engine/scene/Scenes.h"
+#include "engine/storage/SaveFolder.h"
 #include "foundation/core/FirstFrameOrder.h"
 #include "foundation/core/Presentation.h"
 #include "foundation/core/Saturating.h"
@@ -277,6 +278,7 @@ void GameManager::RefreshRevenueLevelUI(const LevelView& onRefresh) const {
 bool GameManager::BuyLevel(ePlayerSkill skill, int& level, eCurrencyType currencyType) {
     if (level >= kMaxLevel) return false;
     const RefPlayerLvUp* row = CReferenceManager::Instance().GetRefPlayerLvUp(m_stage, skill, level + 1);
+    const SaveFolder::Batch purchase;
     if (!row || !TrySpendCurrency(currencyType, row->GemCost, row->GoldCost)) return false;
     ++level;
     SaveManager::Instance().SavePlayerInfo(m_stage, m_playerInfo);
@@ -300,6 +302,7 @@ void GameManager::ActiveBoost(const RefTriggerBuffList& refTriggerBuff, const st
     using Define::eBoostCostType;
     using Define::eBoostType;
 
+    const SaveFolder::Batch purchase;
     bool paid = true;
     if (eBoostCostType(refTriggerBuff.CostType) == eBoostCostType::DIAMOND) {
         paid = TrySpendDiamond(refTriggerBuff.Cost);

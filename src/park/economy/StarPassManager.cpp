@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "engine/storage/SaveFolder.h"
 #include "foundation/core/TwEventSystem.h"
 #include "foundation/data/CReferenceManager.h"
 #include "foundation/storage/SaveManager.h"
@@ -200,6 +201,7 @@ void StarPassManager::GetUnclaimedRewards(int stage, eStarPassType passType, std
 
 void StarPassManager::ClaimUnclaimedRewards(int stage, eStarPassType passType) {
     if (!IsBought(passType)) return;
+    const Engine::SaveFolder::Batch claim;
     std::int64_t money = 0;
     int diamond = 0;
     GetUnclaimedRewards(stage, passType, money, diamond);
@@ -214,6 +216,7 @@ void StarPassManager::ClaimUnclaimedRewards(int stage, eStarPassType passType) {
 }
 
 void StarPassManager::AllStageClaimUnclaimedRewards(eStarPassType passType) {
+    const Engine::SaveFolder::Batch claims;
     for (int stage = CurrentStage() - 1; stage >= 1; --stage) ClaimUnclaimedRewards(stage, passType);
 }
 

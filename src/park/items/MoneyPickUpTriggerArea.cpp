@@ -1,6 +1,7 @@
 #include "park/items/MoneyPickUpTriggerArea.h"
 
 #include "engine/physics/Collider.h"
+#include "engine/storage/SaveFolder.h"
 #include "foundation/data/CReferenceManager.h"
 #include "park/economy/GameManager.h"
 #include "park/items/MoneyInventory.h"
@@ -78,9 +79,10 @@ void DockMoneyPickUpTriggerArea::OnFirstFrame() {
 }
 
 void DockMoneyPickUpTriggerArea::Collect(Object& keeper) {
-    // The money comes first: taking the last piece saves the zone, after which the pile never comes back.
-    if (m_money > 0) Pay(std::exchange(m_money, 0));
+    // Taking the last piece buys the first zone, and the pile never comes back: the gold goes with it.
+    const SaveFolder::Batch startMoney;
     TakePieces();
+    if (m_money > 0) Pay(std::exchange(m_money, 0));
     GameManager::Instance().ThrowMoney(GetObject(), keeper, kDockCoinsThrown);
 }
 

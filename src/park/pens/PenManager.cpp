@@ -22,7 +22,7 @@ void PenManager::OnCreate() {
 
 void PenManager::Load() {
     m_penInfos = Game::SaveManager::Instance().LoadPen(GameManager::Instance().Stage()).value_or(m_penInfos);
-    // A zone is saved before its pen, and is never offered again: a record that was lost or fell behind catches up.
+    // A zone is never offered again, so a pen record that was lost, or set aside as damaged, catches up with it.
     for (const PenUnlock* slot : pens) {
         if (!slot || slot->SizesBought() == 0) continue;
         PenInfo& info = Record(slot->ID);

@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "engine/storage/SaveFolder.h"
 #include "foundation/data/MoneyFormatter.h"
 #include "park/economy/GameManager.h"
 #include "park/player/PlayerController.h"
@@ -89,22 +90,27 @@ Routine UnlockMoney::coPay() {
     GameManager& game = GameManager::Instance();
     for (int i = 0; i < m_divideCount; ++i) {
         if (i > 0) co_await Seconds{kInstalmentInterval};
-        if (game.Money() > 0) PayInstalment();
-        if (Unlocked()) co_return EventInvoke();
+        if (PayInstalment()) co_return;
         if (game.Money() <= 0) co_return GuideManager::Instance().EarnMoney();
     }
 }
 
-void UnlockMoney::PayInstalment() {
+bool UnlockMoney::PayInstalment() {
+    // Each instalment is kept with the wallet, and the last with the zone that it buys.
+    const SaveFolder::Batch instalment;
     GameManager& game = GameManager::Instance();
-    const std::int64_t pay = std::min({game.Money(), m_checkMoney, m_currentMoney});
-    m_currentMoney -= pay;
-    // Before the wallet, so that a crash between the two writes costs the player nothing.
-    SaveRemainder();
-    game.UseMoney(pay);
-    game.ThrowMoney(game.PlayerController()->GetObject(), GetObject(), 1);
-    EventProgress(SharePaid());
-    AudioManager::Instance().PlayDropMoney();
+    if (game.Money() > 0) {
+        const std::int64_t pay = std::min({game.Money(), m_checkMoney, m_currentMoney});
+        m_currentMoney -= pay;
+        game.UseMoney(pay);
+        SaveRemainder();
+        game.ThrowMoney(game.PlayerController()->GetObject(), GetObject(), 1);
+        EventProgress(SharePaid());
+        AudioManager::Instance().PlayDropMoney();
+    }
+    if (!Unlocked()) return false;
+    EventInvoke();
+    return true;
 }
 
 }  // namespace Game

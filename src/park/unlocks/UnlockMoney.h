@@ -40,7 +40,8 @@ public:
 private:
     float SharePaid() const;
     void SaveRemainder() const;
-    void PayInstalment();
+    /// Pays what the wallet allows; true when that was the last of it, and the zone is bought.
+    bool PayInstalment();
     Engine::Routine coWaitForStop();
     Engine::Routine coPay();
 

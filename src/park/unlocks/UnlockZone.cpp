@@ -4,6 +4,7 @@
 
 #include "engine/localization/Localization.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/storage/SaveFolder.h"
 #include "foundation/core/FirstFrameOrder.h"
 #include "foundation/data/CReferenceManager.h"
 #include "foundation/storage/EncryptedPreferences.h"
@@ -52,6 +53,8 @@ void UnlockZone::MarkUnlocked() {
 
 void UnlockZone::Unlock() {
     if (m_isUnlocked) return;
+    // The zone, its star points, its targets' records and the payment that led here reach the disk together.
+    const SaveFolder::Batch purchase;
     MarkUnlocked();
     SetUnlockMoney();
     UnlockZoneManager::Instance().SaveUnlockInfo(ID);

@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "engine/scene/Scenes.h"
+#include "engine/storage/SaveFolder.h"
 #include "foundation/storage/EncryptedPreferences.h"
 #include "foundation/storage/SaveManager.h"
 #include "park/economy/GameManager.h"
@@ -106,10 +107,12 @@ void UnlockZoneManager::FocusCameraDestnation() {
 }
 
 void UnlockZoneManager::SaveUnlockInfo(int id) {
-    const bool grew = id > m_unlockInfo.ID;
-    if (grew) m_unlockInfo.ID = id;
+    const SaveFolder::Batch zone;
+    if (id > m_unlockInfo.ID) {
+        m_unlockInfo.ID = id;
+        onEventUnlockZone.Raise(id);
+    }
     SaveManager::Instance().SaveUnlockInfo(GameManager::Instance().Stage(), m_unlockInfo);
-    if (grew) onEventUnlockZone.Raise(id);
 }
 
 void UnlockZoneManager::SaveTrigger(int id, std::int64_t remaining) {

@@ -1,6 +1,7 @@
 #include "shell/services/ShopManager.h"
 
 #include "engine/services/Services.h"
+#include "engine/storage/SaveFolder.h"
 #include "foundation/core/Util.h"
 #include "foundation/core/WeightedDraw.h"
 #include "foundation/data/CReferenceManager.h"
@@ -68,6 +69,7 @@ void ShopManager::GetItem(const std::string& productId) {
     const std::string& marketId = product->MarketID;
     const bool isPackage = product->ProductType == int(eShopProductType::PACKAGE);
 
+    const SaveFolder::Batch grant;
     GetItem(eShopItemType(product->Item1Type), product->Item1Amount, marketId);
     bool wasGranted = false;
     if (isPackage && product->Item1Type == int(eShopItemType::REMOVE_AD)) {

@@ -1,5 +1,6 @@
 #include "shell/ui/UIBoost.h"
 
+#include "engine/storage/SaveFolder.h"
 #include "foundation/data/MoneyFormatter.h"
 #include "foundation/data/RefRecords.h"
 #include "park/economy/GameManager.h"
@@ -48,6 +49,7 @@ void UIBoost::OnClickAd() {
 
 void UIBoost::Buy(bool watchedAd) {
     if (!m_refTriggerBuff) return;
+    const Engine::SaveFolder::Batch purchase;
     GameManager::Instance().ActiveBoost(*m_refTriggerBuff, [&](bool isPaid) {
         if (!isPaid) return;
         if (watchedAd) AddStarPoints("ViewADStar");

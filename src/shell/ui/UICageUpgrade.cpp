@@ -1,5 +1,6 @@
 #include "shell/ui/UICageUpgrade.h"
 
+#include "engine/storage/SaveFolder.h"
 #include "park/pens/Pen.h"
 #include "shell/ui/Payment.h"
 
@@ -20,12 +21,14 @@ void UICageUpgrade::SetData(Ref<Pen> pen, int diamondCost) {
 }
 
 void UICageUpgrade::OnClickDiamond() {
+    const Engine::SaveFolder::Batch purchase;
     if (!m_pen || !TrySpendDiamonds(m_diamondCost)) return;
     m_pen->Upgrade(true);
     Hide();
 }
 
 void UICageUpgrade::OnAdCompleted() {
+    const Engine::SaveFolder::Batch purchase;
     if (!m_pen) return;
     m_pen->Upgrade(true);
     AddStarPoints("ViewADStar");

@@ -1,5 +1,6 @@
 #include "shell/ui/UIMarketingSlot.h"
 
+#include "engine/storage/SaveFolder.h"
 #include "engine/tween/TweenPlayer.h"
 #include "foundation/data/CReferenceManager.h"
 #include "foundation/storage/SaveManager.h"
@@ -67,14 +68,17 @@ void UIMarketingSlot::SetSkillUI(int level, bool isMax, const RefMarketingSkillI
 }
 
 void UIMarketingSlot::OnClickGold() {
+    const Engine::SaveFolder::Batch purchase;
     if (m_refSkillInfo && TrySpendGold(m_refSkillInfo->GoldCost)) Upgrade();
 }
 
 void UIMarketingSlot::OnClickDia() {
+    const Engine::SaveFolder::Batch purchase;
     if (m_refSkillInfo && TrySpendDiamonds(m_refSkillInfo->GemCost)) Upgrade();
 }
 
 void UIMarketingSlot::Upgrade() {
+    const Engine::SaveFolder::Batch purchase;
     MarketingManager::Instance().Upgrade(m_refData->ID);
     AddStarPoints("MarketingCompleteStar");
     SetData(m_refData);

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/storage/SaveFolder.h"
 #include "foundation/core/Saturating.h"
 #include "foundation/data/MoneyFormatter.h"
 #include "park/economy/GameManager.h"
@@ -43,6 +44,7 @@ void UIOffline::OnClickAd() {
 }
 
 void UIOffline::OnAdCompleted() {
+    const Engine::SaveFolder::Batch reward;
     AddStarPoints("ViewADStar");
     m_rewardAmount = SaturatingMultiply(m_rewardAmount, 2);
     GetReward();

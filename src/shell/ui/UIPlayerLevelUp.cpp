@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "engine/storage/SaveFolder.h"
 #include "engine/tween/TweenPlayer.h"
 #include "park/economy/GameManager.h"
 #include "shell/ui/AudioManager.h"
@@ -133,6 +134,7 @@ void UIPlayerLevelUp::OnBtnAd(ePlayerLevel level) {
 }
 
 void UIPlayerLevelUp::Buy(ePlayerLevel level, eCurrencyType currency) {
+    const Engine::SaveFolder::Batch purchase;
     const int before = SumOfLevels();
     PlayerLevelUp(level, currency);
     if (SumOfLevels() > before) AddStarPoints("PlayerCompleteStar");

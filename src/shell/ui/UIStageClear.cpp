@@ -1,6 +1,5 @@
 #include "shell/ui/UIStageClear.h"
 
-#include "engine/storage/Preferences.h"
 #include "engine/storage/SaveFolder.h"
 #include "foundation/core/TwEventSystem.h"
 #include "foundation/storage/SaveManager.h"
@@ -32,6 +31,7 @@ void UIStageClear::OnCreate() {
 
 void UIStageClear::OnClickNext() {
     Hide();
+    const SaveFolder::Batch claims;
     ClaimPassRewards();
     GameSceneManager::Instance().LoadStage(GameManager::Instance().Stage() + 1);
 }
@@ -54,17 +54,20 @@ void UIAllStageClear::SelectStage(int stage) {
 }
 
 void UIAllStageClear::OnNext() {
-    ClaimPassRewards();
-    Hide();
     GameSceneManager& scenes = GameSceneManager::Instance();
-    if (!scenes.GetStageInfo(m_selectStage)) return;
+    {
+        // The claims and the whole wipe, preferences included, reach the disk as one.
+        const SaveFolder::Batch wipe;
+        ClaimPassRewards();
+        Hide();
+        if (!scenes.GetStageInfo(m_selectStage)) return;
 
-    StarPassManager::Instance().ResetFreeReward(m_selectStage);
-    TwEventSystem::Instance().Publish(EventDeleteStageInfo(m_selectStage));
-    SaveManager::Instance().DeleteStageAllInfo(m_selectStage);
-    scenes.DeleteStageInfo(m_selectStage);
-    scenes.LoadStage(m_selectStage);
-    Preferences::Save();
+        StarPassManager::Instance().ResetFreeReward(m_selectStage);
+        TwEventSystem::Instance().Publish(EventDeleteStageInfo(m_selectStage));
+        SaveManager::Instance().DeleteStageAllInfo(m_selectStage);
+        scenes.DeleteStageInfo(m_selectStage);
+        scenes.LoadStage(m_selectStage);
+    }
 
     // This scene runs on until the new one has loaded, and would save its progress over the wipe.
     const GameManager& game = GameManager::Instance();

@@ -1,5 +1,6 @@
 #include "shell/ui/UIStarPassSlot.h"
 
+#include "engine/storage/SaveFolder.h"
 #include "foundation/data/MoneyFormatter.h"
 #include "foundation/data/RefRecords.h"
 #include "park/economy/GameManager.h"
@@ -87,6 +88,7 @@ void UIStarPassSlot::SetCell(UIStarPassItem& cell, eStarPassType track, const Re
     cell.SetData(data, m_uiStarPass->spriteGold, m_uiStarPass->spriteDiamond);
     if (!data) return;
     const auto claim = [this, track, data, &onClaimed](Vec2 position) {
+        const SaveFolder::Batch batch;
         StarPassManager::Instance().ConfirmReward(track, level);
         ConfirmReward(*data);
         RewardAnimation(*data, position);

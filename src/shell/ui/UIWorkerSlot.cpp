@@ -1,6 +1,7 @@
 #include "shell/ui/UIWorkerSlot.h"
 
 #include "engine/core/Log.h"
+#include "engine/storage/SaveFolder.h"
 #include "foundation/data/CReferenceManager.h"
 #include "foundation/data/MoneyFormatter.h"
 #include "park/economy/GameManager.h"
@@ -122,10 +123,12 @@ void UIWorkerSlot::OnMoneyChanged() {
 // Hiring
 
 void UIWorkerSlot::OnClickUnlockGold() {
+    const Engine::SaveFolder::Batch purchase;
     if (TrySpendGold(m_refData->UnlockGold)) Hire();
 }
 
 void UIWorkerSlot::OnClickUnlockDia() {
+    const Engine::SaveFolder::Batch purchase;
     if (TrySpendDiamonds(m_refData->UnlockGem)) Hire();
 }
 
@@ -143,10 +146,12 @@ void UIWorkerSlot::Hire() {
 // Upgrading
 
 void UIWorkerSlot::OnClickUpgradeGold() {
+    const Engine::SaveFolder::Batch purchase;
     if (TrySpendGold(m_currentUpgradeGold)) LevelUP(kUpgradeStars);
 }
 
 void UIWorkerSlot::OnClickUpgradeDia() {
+    const Engine::SaveFolder::Batch purchase;
     if (TrySpendDiamonds(m_currentUpgradeDia)) LevelUP(kUpgradeStars);
 }
 
@@ -155,6 +160,7 @@ void UIWorkerSlot::OnUpgradeAdCompleted() {
 }
 
 void UIWorkerSlot::LevelUP(std::string_view key) {
+    const Engine::SaveFolder::Batch purchase;
     WorkerManager::Instance().UpgradeWorker(m_refData);
     AddStarPoints(key);
     ShowChange();

@@ -1,5 +1,6 @@
 #include "shell/ui/UIZooKeeper.h"
 
+#include "engine/storage/SaveFolder.h"
 #include "foundation/data/CReferenceManager.h"
 #include "park/pens/PenManager.h"
 #include "shell/ui/Payment.h"
@@ -54,10 +55,12 @@ void UIZooKeeper::SetUI(const RefZooKeeperSkillSet* next, int level, int size, b
 }
 
 void UIZooKeeper::OnClickGold() {
+    const Engine::SaveFolder::Batch purchase;
     if (m_refData && TrySpendGold(m_refData->GoldCost)) Upgrade();
 }
 
 void UIZooKeeper::OnClickDiamond() {
+    const Engine::SaveFolder::Batch purchase;
     if (m_refData && TrySpendDiamonds(m_refData->GemCost)) Upgrade();
 }
 
@@ -66,6 +69,7 @@ void UIZooKeeper::OnClickAd() {
 }
 
 void UIZooKeeper::OnAdCompleted() {
+    const Engine::SaveFolder::Batch purchase;
     Upgrade();
     AddStarPoints("ViewADStar");
 }

@@ -2,6 +2,7 @@
 
 #include "engine/core/Random.h"
 #include "engine/scene/Scenes.h"
+#include "engine/storage/SaveFolder.h"
 #include "foundation/data/CReferenceManager.h"
 #include "foundation/storage/SaveManager.h"
 #include "park/economy/GameManager.h"
@@ -91,6 +92,7 @@ void WorkerManager::UpgradeWorker(const RefWorker* refData) {
 
 void WorkerManager::AdCompleted(const RefWorker* refData) {
     if (!refData) return;
+    const SaveFolder::Batch hire;
     WorkerUnlockInfo* progress = FindBy(m_workerUnlockInfos, &WorkerUnlockInfo::ID, refData->ID);
     if (!progress) progress = &m_workerUnlockInfos.emplace_back(WorkerUnlockInfo{refData->ID, 0});
     if (++progress->viewAdCount >= refData->AdCostCnt) {
