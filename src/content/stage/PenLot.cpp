@@ -192,7 +192,8 @@ private:
         m_pen.m_feedingTrayInventory = tray;
         m_pen.m_foodPoint = AddPoint(trayPlace, "FoodPoint", {0, 0.8f});
 
-        Object& feederPad = AddPad(m_root, "Feeder", kFeederPad, {3.2f, 2.8f}, "UI/Icon/arrow_up");
+        Object& feederPad = AddPad(m_root, "Feeder", kFeederPad, {3.2f, 2.8f}, "");
+        AddFeedSign(feederPad);
         auto& feeder = feederPad.AddComponent<Feeder>();
         feeder.m_animator = AddPicture(feederPad, "park/feeder", {-0.2f, 2}).GetComponent<Animator>();
         feeder.m_animator->m_eventTarget = feederPad;
@@ -203,6 +204,14 @@ private:
         calls.m_inventory = tray;
         calls.m_feeder = feeder;
         calls.m_taskConditionCount = 2;
+    }
+
+    /// What standing at the feeder does: the arm takes the pen's food from the depot to the tray.
+    void AddFeedSign(Object& pad) const {
+        constexpr float kWidth = 2.7f, kPixels = 120;  ///< of the picture
+        constexpr Vec2 kInClaw = Vec2(12, 7) * (kWidth / kPixels);
+        AddIcon(pad, "pads/feed", {}, kWidth, Order::kOnPad);
+        AddIcon(pad, EatsMeat() ? "items/meat" : "items/plant", kInClaw, 0.65f, Order::kOnPad + 1);
     }
 
     template <class Area>
