@@ -4,6 +4,7 @@
 
 #include <clocale>
 
+#include "desktop/Browser.h"
 #include "desktop/InputEvents.h"
 #include "desktop/Mixer.h"
 #include "desktop/Renderer.h"
@@ -47,11 +48,7 @@ public:
         SDL_ShowWindow(m_window.Handle());
         ReportLocale();
         ReportSize();
-        Platform::PagesOpened().Add(this, [](const std::string& address) {
-            if (SDL_OpenURL(address.c_str()) == 0) return;
-            Log::Warning("{} cannot be opened: {}", address, SDL_GetError());
-            Platform::ReportPageNotOpened(address);
-        });
+        Platform::PagesOpened().Add(this, [this](const std::string& address) { m_browser.Open(address); });
         m_runtime.Launch(run.firstScene);
     }
 
@@ -62,6 +59,7 @@ public:
             SDL_Event event;
             if (m_runtime.IsPaused() && SDL_WaitEvent(&event)) Handle(event);
             while (SDL_PollEvent(&event)) Handle(event);
+            m_browser.Poll();
             if (m_runtime.IsPaused() || m_runtime.IsQuitRequested()) continue;
             RunFrame();
             WaitForNextFrame();
@@ -135,6 +133,7 @@ private:
     Renderer m_renderer{m_window.Handle()};
     Mixer m_mixer;
     std::optional<Rumble> m_rumble;
+    Browser m_browser;
     Clock::time_point m_frameBegan = Clock::now(), m_frameDue;
 };
 
