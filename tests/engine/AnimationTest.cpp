@@ -1,4 +1,6 @@
 #include "engine/animation/Animator.h"
+#include "engine/camera/Camera.h"
+#include "engine/render/DrawList.h"
 #include "support/EngineTest.h"
 
 using namespace Engine;
@@ -59,6 +61,30 @@ TEST_F(Animation, TriggersAndParametersChooseTheState) {
     RunFor(0.2f);
     EXPECT_TRUE(m_animator.IsInState("Move"));
     EXPECT_THAT(m_ear.m_heard, ElementsAre("Done", "Step"));
+}
+
+TEST_F(Animation, AFigureWithAReachIsPosedOnlyWhereItIsDrawnAndKeepsItsTimeAndEvents) {
+    Object& eye = Object::Create("Camera");
+    eye.SetPosition({0, 30, 0});
+    eye.SetRotation(Euler({90, 0, 0}));
+    eye.AddComponent<Camera>().m_lens.size = 5;  // sees 2.8 units to each side
+    m_animator.m_reach = 1;
+    m_animator.Play("Move");
+    RunFor(0.25f);
+    EXPECT_EQ(m_arm.Position(), Vec3(1, 0, 1)) << "nothing has drawn it";
+    EXPECT_EQ(m_ear.m_heard.size(), 1u);
+    DrawList::Build();
+    EXPECT_THAT(m_arm.Position(), Near(Vec3(1, 0, 1.5f), 0.04f));
+
+    m_figure.SetPosition({10, 0, 0});
+    RunFor(0.5f);
+    DrawList::Build();
+    EXPECT_THAT(m_arm.LocalPosition(), Near(Vec3(1, 0, 1.5f), 0.04f)) << "out of sight";
+    EXPECT_EQ(m_ear.m_heard.size(), 2u);
+
+    m_figure.SetLocalScale(Vec3(8));  // now it reaches into the view
+    DrawList::Build();
+    EXPECT_THAT(m_arm.LocalPosition(), Near(Vec3(1, 0, 2.5f), 0.04f));
 }
 
 TEST_F(Animation, WhatIsMissingOrBrokenIsLoggedAndPassedOver) {

@@ -149,6 +149,49 @@ TEST_F(LifeCycle, ReparentingKeepsThePlaceInTheWorld) {
     EXPECT_THAT(EulerAngles(Euler({20, -70, 45})), Near(Vec3(20, -70, 45), 1e-2f));
 }
 
+/// The place in the world worked out afresh from the local places, from the root down.
+Affine WorldFromScratch(const Object& object) {
+    glm::mat3 local = glm::mat3_cast(object.LocalRotation());
+    for (int axis = 0; axis < 3; ++axis) local[axis] *= object.LocalScale()[axis];
+    if (!object.Parent()) return {local, object.LocalPosition()};
+    const Affine above = WorldFromScratch(*object.Parent());
+    return {above.basis * local, above.Apply(object.LocalPosition())};
+}
+
+TEST_F(LifeCycle, AWorldPlaceReadAfterAnyChangeAboveItIsCurrent) {
+    // Moves, turns, scalings and reparentings at every depth, with the places read in between.
+    std::vector<Object*> objects{&Object::Create("root"), &Object::Create("other root")};
+    const auto any = [&]() -> Object& { return *objects[Random::Int(0, int(objects.size()))]; };
+    for (int i = 0; i < 10; ++i) objects.push_back(&any().AddChild("o"));
+    for (int change = 0; change < 400; ++change) {
+        Object& object = any();
+        switch (Random::Int(0, 5)) {
+            case 0: object.SetLocalPosition(Random::OnUnitSphere() * 3.0f); break;
+            case 1: object.SetLocalRotation(Euler({0, Random::Float(-180, 180), Random::Float(-20, 20)})); break;
+            case 2: object.SetLocalScale(Vec3(Random::Float(0.5f, 2), 1, Random::Float(-2, -0.5f))); break;
+            case 3: object.SetPosition(Random::OnUnitSphere() * 5.0f); break;
+            case 4: {
+                Object& parent = any();
+                const bool below = [&] {
+                    for (const Object* above = &parent; above; above = above->Parent()) {
+                        if (above == &object) return true;
+                    }
+                    return false;
+                }();
+                if (!below) object.SetParent(&parent, Random::Int(0, 2) ? Keep::World : Keep::Local);
+            }
+        }
+        for (const Object* read : objects) {
+            if (Random::Int(0, 3) > 0) continue;  // most are left unread for a while
+            const Affine expected = WorldFromScratch(*read);
+            ASSERT_THAT(read->Position(), Near(expected.origin, 1e-3f)) << "after change " << change;
+            for (int axis = 0; axis < 3; ++axis)
+                ASSERT_THAT(read->ToWorld().basis[axis], Near(expected.basis[axis], 1e-3f))
+                    << "after change " << change;
+        }
+    }
+}
+
 TEST_F(LifeCycle, TheSeedDecidesEveryNumber) {
     const auto draw = [] {
         return std::vector{float(Random::Int(0, 1000)), Random::Float(), Random::OnUnitSphere().x};

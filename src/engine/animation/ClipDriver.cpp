@@ -2,7 +2,6 @@
 
 #include <optional>
 
-#include "engine/camera/Camera.h"
 #include "engine/core/System.h"
 #include "engine/core/Time.h"
 #include "engine/render/SpriteRenderer.h"
@@ -24,10 +23,15 @@ public:
     void Step(Phase phase) override {
         if (phase != Phase::Animation) return;
         const float seconds = Time::DeltaTime();
-        const std::optional<Rect> view;  // VIEW
         drivers.ForEach([&](ClipDriver& driver) {
             driver.Advance(seconds);
-            if (!view || driver.m_reach <= 0 || Reach(driver).Overlaps(*view)) driver.Pose();
+            if (driver.m_reach <= 0) driver.Pose();
+        });
+    }
+
+    void PoseWhatIsSeen(const std::optional<Rect>& ground) {
+        drivers.ForEach([&](ClipDriver& driver) {
+            if (driver.m_reach > 0 && (!ground || Reach(driver).Overlaps(*ground))) driver.Pose();
         });
     }
 
@@ -35,11 +39,16 @@ public:
 
 private:
     static Rect Reach(const ClipDriver& driver) {
-        const Vec3 position = driver.Position();
-        const Vec2 onGround(position.x, position.z);
-        return {onGround - driver.m_reach, onGround + driver.m_reach};
+        const Affine& toWorld = driver.GetObject().ToWorld();
+        const float scale = std::max(glm::length(toWorld.basis[0]), glm::length(toWorld.basis[2]));
+        const Vec2 onGround(toWorld.origin.x, toWorld.origin.z);
+        return {onGround - driver.m_reach * scale, onGround + driver.m_reach * scale};
     }
 };
+
+void ClipDriver::PoseWhatIsSeen(const std::optional<Rect>& ground) {
+    if (AnimationSystem* animation = FindSystem<AnimationSystem>()) animation->PoseWhatIsSeen(ground);
+}
 
 void ClipDriver::OnEnable() {
     GetSystem<AnimationSystem>().drivers.Add(*this, m_place);

@@ -22,9 +22,14 @@ public:
     float m_speed = 1;
     Plane m_plane = Plane::Ground;
     Ref<Object> m_eventTarget;  ///< gets the clips' events as messages; its own object when not set
-    /// How far the figure reaches from its object, in units. Out of the camera's view its clips run and
-    /// send their events, but its parts are left as they are. At 0 it is always posed.
+    /// How far the figure reaches from its object, in units of its own scale. A figure with a reach is posed
+    /// only where it is drawn: by PoseWhatIsSeen, when its reach meets the view. Its clips run and send
+    /// their events in every frame all the same. At 0 it is posed in every frame, window or not.
     float m_reach = 0;
+
+    /// For whoever is about to draw: poses the figures with a reach that meet `ground` (an x-z box), or all
+    /// of them when there is no box.
+    static void PoseWhatIsSeen(const std::optional<Rect>& ground);
 
 protected:
     void OnEnable() override;

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "engine/animation/ClipDriver.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/System.h"
 #include "engine/input/Screen.h"
@@ -179,6 +180,7 @@ DrawList DrawList::Build() {
     DrawList list;
     std::vector<Ui::PaintedLayer> layers = Ui::PaintInterface();
     if (const Camera* camera = Camera::Main()) {
+        ClipDriver::PoseWhatIsSeen(camera->VisibleGround());
         list.background = camera->m_background;
         SceneSorter(*camera, layers).AppendTo(list.quads);
     }

@@ -141,16 +141,19 @@ void Object::MoveToLast() {
 }
 
 void Object::SetLocalPosition(Vec3 position) {
+    if (position == m_localPosition) return;
     m_localPosition = position;
     MarkMoved();
 }
 
 void Object::SetLocalRotation(Quat rotation) {
+    if (rotation == m_localRotation) return;
     m_localRotation = rotation;
     MarkMoved();
 }
 
 void Object::SetLocalScale(Vec3 scale) {
+    if (scale == m_localScale) return;
     m_localScale = scale;
     MarkMoved();
 }
@@ -172,20 +175,23 @@ void Object::SetRotation(Quat rotation) {
 }
 
 void Object::MarkMoved() {
-    if (std::exchange(m_moved, true)) return;
-    for (Object* child : m_children) child->MarkMoved();
+    m_moved = true;
+    ++s_moves;
 }
 
 void Object::RefreshToWorld() const {
-    glm::mat3 local = m_localRotation == Quat() ? glm::mat3(1) : glm::mat3_cast(m_localRotation);
-    for (int axis = 0; axis < 3; ++axis) local[axis] *= m_localScale[axis];
-    if (m_parent) {
-        const Affine& above = m_parent->ToWorld();
-        m_toWorld = {above.basis * local, above.Apply(m_localPosition)};
-    } else {
-        m_toWorld = {local, m_localPosition};
+    const Affine* above = m_parent ? &m_parent->ToWorld() : nullptr;
+    const std::uint64_t aboveSolution = m_parent ? m_parent->m_solution : 0;
+    if (m_moved || aboveSolution != m_parentSolution) {
+        glm::mat3 local = m_localRotation == Quat() ? glm::mat3(1) : glm::mat3_cast(m_localRotation);
+        for (int axis = 0; axis < 3; ++axis) local[axis] *= m_localScale[axis];
+        m_toWorld =
+            above ? Affine{above->basis * local, above->Apply(m_localPosition)} : Affine{local, m_localPosition};
+        m_solution = ++s_lastSolution;
+        m_parentSolution = aboveSolution;
+        m_moved = false;
     }
-    m_moved = false;
+    m_checkedAt = s_moves;
 }
 
 void Object::Attach(std::unique_ptr<Component> component) {

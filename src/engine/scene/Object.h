@@ -1,6 +1,7 @@
 #pragma once
 
 #include <any>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -81,9 +82,10 @@ public:
     Vec3 Up() const { return Rotation() * kUp; }
     Vec3 Forward() const { return Rotation() * kForward; }
 
-    /// Takes points from the object's own space to the world.
+    /// Takes points from the object's own space to the world. It is worked out when it is read, and kept until
+    /// the object or one of its parents moves: a move costs the same however much hangs below.
     const Affine& ToWorld() const {
-        if (m_moved) RefreshToWorld();
+        if (m_checkedAt != s_moves) RefreshToWorld();
         return m_toWorld;
     }
 
@@ -162,8 +164,16 @@ private:
     void MarkMoved();
     void RefreshToWorld() const;
 
+    /// Counts the moves of all objects, so that a read finds at once that nothing has moved since the last.
+    static inline std::uint64_t s_moves = 1;
+    /// Numbers each value that some m_toWorld takes, so that a child can tell whether its parent's has changed.
+    static inline std::uint64_t s_lastSolution = 0;
+
     Object* m_parent = nullptr;
-    mutable bool m_moved = true;  ///< m_toWorld is stale, here and in everything below
+    mutable std::uint64_t m_checkedAt = 0;       ///< the value of s_moves when m_toWorld was last found sound
+    mutable std::uint64_t m_solution = 0;        ///< the number of m_toWorld's value
+    mutable std::uint64_t m_parentSolution = 0;  ///< that of the parent's, from which it was worked out
+    mutable bool m_moved = true;                 ///< the local place has changed since m_toWorld was worked out
     bool m_activeSelf = true;
     bool m_active = false;
     bool m_heldBack = false;  ///< being built, or being destroyed: inactive whatever its switch says
