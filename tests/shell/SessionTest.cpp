@@ -4,6 +4,7 @@
 #include "foundation/storage/SaveManager.h"
 #include "shell/BareShellTest.h"
 #include "shell/ui/UIStageClear.h"
+#include "support/FailingDisk.h"
 
 using namespace Engine;
 using namespace Game;
@@ -63,6 +64,51 @@ TEST_F(SessionTest, AReplayedStageStaysWipedWhateverItsOldSceneSaves) {
     EXPECT_TRUE(Stages().IsAllStageClear());
     GameManager::Instance().AddMoney(7);
     EXPECT_EQ(SaveManager::Instance().LoadMoney(1), 7) << "the new scene saves again";
+}
+
+TEST_F(SessionTest, AWipeKilledAtAnyWriteHappensWholeOrNotAtAll) {
+    const auto launchAfresh = [this](bool wipesSaves) {
+        if (wipesSaves) std::filesystem::remove_all(SaveDir());
+        Crash();
+        m_services = InstallScriptedServices();
+        Launch();
+    };
+    const auto playStageOne = [&] {
+        launchAfresh(true);
+        Stages().SaveStageClear(2);
+        Stages().SaveStageClear(1);
+        GameManager::Instance().AddMoney(500);
+        StarPassManager::Instance().AddStarPoint(1, false);
+        SaveManager::Instance().SaveUnlockInfo(1, {5});
+        SaveManager::Instance().SaveWorker(1, {{.ID = 1, .Order = 1, .Level = 1}});
+    };
+    const auto describe = [] {
+        SaveManager& saves = SaveManager::Instance();
+        return fmt::format("money {} stars {} clear {} zones {} workers {}", saves.LoadMoney(1),
+                           saves.LoadStarPass(1).value_or(StarPassInfo()).starPoint, Stages().IsStageClear(1),
+                           saves.LoadUnlockInfo(1).has_value(), saves.LoadWorker(1).has_value());
+    };
+    const auto wipe = [&] {
+        auto& map = AddPanel<UIAllStageClear>("Canvas_AllStageClear");
+        map.SelectStage(1);
+        map.OnNext();
+        FinishLoading();
+    };
+    const std::string played = "money 500 stars 1 clear true zones true workers true";
+    const std::string wiped = "money -1 stars 0 clear false zones false workers false";
+
+    int kill = 0;
+    for (bool cutOff = true; cutOff; ++kill) {
+        SCOPED_TRACE(fmt::format("killed at step {}", kill));
+        playStageOne();
+        ASSERT_EQ(describe(), played);
+        const FailingDisk& disk = FailingDisk::Install(kill, true);
+        wipe();
+        cutOff = disk.IsCutOff();
+        launchAfresh(false);
+        EXPECT_THAT(describe(), testing::AnyOf(cutOff ? played : wiped, wiped));
+    }
+    EXPECT_GT(kill, 20);
 }
 
 TEST_F(SessionTest, NotificationsAreScheduledOncePerAbsenceAndCancelledOnReturn) {

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/storage/Preferences.h"
+#include "engine/storage/SaveFolder.h"
 #include "foundation/core/EventRelays.h"
 #include "foundation/core/ResourceManager.h"
 #include "foundation/core/TwEventSystem.h"
@@ -249,6 +250,8 @@ std::int64_t EventManager::CalcRewardCurrency() const {
 
 void EventManager::ConfirmReward(bool isAD) {
     if (m_phase != Phase::Succeeded) return;
+    // The reward and the end of the event are kept together, so that it is neither lost nor paid twice.
+    const SaveFolder::Batch reward;
     const int times = isAD ? 2 : 1;
     const int amount = m_refEventCondition->RewardAmount * times;
     switch (eEventRewardType(m_refEventCondition->RewardType)) {
