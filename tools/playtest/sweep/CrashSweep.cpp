@@ -18,6 +18,8 @@ namespace Playtest {
 namespace {
 
 constexpr int kFramesShown = 12;
+/// Far longer than the bot takes to clear the first stage from nothing.
+constexpr double kPlayOnPatience = 2 * 60 * 60;  ///< seconds
 
 struct Options {
     std::uint64_t seed = 1;
@@ -189,20 +191,24 @@ bool PlaysOnToTheClear(const Recording& recording, std::int64_t number, const Op
     for (const auto& [name, contents] : image) files.Write(folder / name, *contents);
 
     struct Cleared {};
+    struct OutOfPatience {};
     bool isCleared = false;
     {
         Session session(options.seed + std::uint64_t(number), folder);
         std::optional<Referee> referee;
+        std::int64_t frames = 0;
         Hand hand{[&] {
             session.Step();
             if (referee) referee->AfterFrame();
             if (IsInStage() && GameManager::Instance().IsStageClear()) throw Cleared{};
+            if (++frames * Engine::Runtime::kHeadlessStep > kPlayOnPatience) throw OutOfPatience{};
         }};
         Bot bot{hand};
         try {
             PlayTheStage(session, bot, referee);
         } catch (Cleared) {
             isCleared = session.Errors().empty();
+        } catch (OutOfPatience) {
         }
         fmt::print("played on from step {} ({}): {}\n", number, Describe(step),
                    referee ? referee->Report(isCleared) : std::string("the stage did not start"));
@@ -236,7 +242,7 @@ void Run(const Options& options) {
     }
 
     judge.Report();
-    fmt::print(R"({{"steps":{},"kills":{},"failures":{},"launches":{},"launches_setting_aside":{},"played_on":{},)"
+    fmt::print(R"({{"steps":{},"kills":{},"failures":{},"launches":{},"launches_logging":{},"played_on":{},)"
                R"("violations":{},"seconds":{{"play":{:.0f},"judging":{:.0f},"playing_on":{:.0f}}}}})"
                "\n",
                recording.steps.size(), kills, recording.failures.size(), judge.Launches(), judge.LaunchesWithWarnings(),

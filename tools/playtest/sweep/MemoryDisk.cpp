@@ -11,6 +11,17 @@ namespace {
     throw std::system_error(std::make_error_code(error), file);
 }
 
+/// Gives the file new contents under each of its names.
+void Fill(DiskImage& image, const std::string& name, std::shared_ptr<const std::string> contents) {
+    if (const auto old = image.find(name); old != image.end()) {
+        const std::shared_ptr<const std::string> file = old->second;
+        for (auto& [other, version] : image) {
+            if (version == file) version = contents;
+        }
+    }
+    image[name] = std::move(contents);
+}
+
 }  // namespace
 
 std::uint64_t HashOf(const DiskImage& image) {
@@ -41,7 +52,7 @@ std::string_view NameOf(DiskStep::Kind kind) {
 bool Apply(const DiskStep& step, DiskImage& image) {
     using enum DiskStep::Kind;
     switch (step.kind) {
-        case Write: image[step.file] = step.contents; return true;
+        case Write: Fill(image, step.file, step.contents); return true;
         case Flush: return image.contains(step.file);
         case SyncFolder: return true;
         case Remove: image.erase(step.file); return true;
@@ -54,6 +65,8 @@ bool Apply(const DiskStep& step, DiskImage& image) {
         case Rename: {
             const auto from = image.find(step.file);
             if (from == image.end()) return false;
+            // Two names of one file, as a duplicate makes them: the disk leaves both.
+            if (const auto to = image.find(step.other); to != image.end() && to->second == from->second) return true;
             auto contents = from->second;
             image.erase(from);
             image[step.other] = std::move(contents);
@@ -64,7 +77,7 @@ bool Apply(const DiskStep& step, DiskImage& image) {
 }
 
 void ApplyTorn(const DiskStep& write, std::size_t length, DiskImage& image) {
-    image[write.file] = std::make_shared<const std::string>(write.contents->substr(0, length));
+    Fill(image, write.file, std::make_shared<const std::string>(write.contents->substr(0, length)));
 }
 
 std::string MemoryDisk::NameOf(const fs::path& file) const {

@@ -12,7 +12,8 @@
 
 namespace Playtest {
 
-/// A save folder's files by their names, each shared with the images that hold the same version.
+/// A save folder's files by their names, each shared with the images that hold the same version. Within an
+/// image, two names that share one version are two names of one file, as a duplicate makes them.
 using DiskImage = std::map<std::string, std::shared_ptr<const std::string>>;
 
 std::uint64_t HashOf(const DiskImage& image);
