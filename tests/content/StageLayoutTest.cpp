@@ -38,6 +38,9 @@ TEST_F(StageLayoutTest, AFaultIsReportedWithTheFileAndTheMember) {
         {R"("theme")", R"("weather": 1, "theme")", "weather"},
         {R"("gate")", R"("door")", "gate"},
         {R"("dock": [)", R"("dock": [1, )", "dock"},
+        {R"("theme": "meadow")", R"("theme": "moon")", "\"moon\""},
+        {R"("theme": "meadow")", R"("theme": "../../stages")", "\"../../stages\""},
+        {R"("species": "triceratops")", R"("species": "unicorn")", "pens[1].species"},
     };
     for (const auto& [from, to, named] : faults) {
         OverrideAsset(path, std::string(sound).replace(sound.find(from), from.size(), to));

@@ -166,4 +166,21 @@ TEST_F(ProgramTest, APlaytestHoldsItsSavesAsTheGameDoes) {
     playtest.Wait();
 }
 
+TEST_F(ProgramTest, AStageOfNoKnownThemeStopsTheGameBeforeASaveIsTouched) {
+    namespace fs = std::filesystem;
+    const fs::path assets = m_folder.Path() / "assets", stage = assets / "stages/Stage2.json";
+    LinkFolder(DefaultAssetsDir(), assets);
+    std::string layout = ReadFile(stage);
+    const std::size_t theme = layout.find("\"theme\": \"") + 10;
+    layout.replace(theme, layout.find('"', theme) - theme, "moon");
+    fs::remove(stage);
+    WriteFile(stage, layout);
+    const std::string preferences = R"({"LastPlayStage": "2"})";
+    WriteFile(Saves() + "/preferences.json", preferences);
+
+    ExpectRefusal({FERNHOLLOW_PROGRAM, "--save-dir", Saves(), "--assets-dir", assets}, "Stage2.json: theme");
+    EXPECT_EQ(ReadFile(Saves() + "/preferences.json"), preferences);
+    EXPECT_EQ(std::distance(fs::directory_iterator(Saves()), {}), 1);
+}
+
 }  // namespace

@@ -142,12 +142,28 @@ TEST_F(LocalizationTest, AChoiceIsRememberedAndMissingTermsFallBack) {
     EXPECT_FALSE(Localization::HasTerm("No"));
 }
 
-TEST_F(LocalizationTest, ABrokenLanguageFileLeavesTheGameInEnglish) {
-    OverrideAsset("languages/English.json", R"({"Yes": "Yes!"})");
-    OverrideAsset("languages/Thai.json", R"({"Yes": 3})");
-    Localization::SetLanguage("Thai");
-    EXPECT_EQ(Localization::Translate("Yes"), "Yes!");
-    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Thai.json")));
+TEST_F(LocalizationTest, ABrokenLanguageFileIsOneWarningAndEnglishFillsIn) {
+    const struct {
+        const char* damage;
+        const char* contents;  ///< none for a missing file
+    } faults[] = {{"missing", nullptr}, {"not JSON", R"({"Yes": "Sí)"}, {"not all words", R"({"Yes": 3})"}};
+    for (const auto& [damage, contents] : faults) {
+        SCOPED_TRACE(damage);
+        OverrideAsset("languages/English.json", R"({"Yes": "Yes!", "No": "No!"})");
+        if (contents) {
+            OverrideAsset("languages/Thai.json", contents);
+        } else {
+            RemoveAsset("languages/Thai.json");
+        }
+        Localization::SetLanguage("Thai");
+        std::vector<std::string> log;
+        const Log::Sink sink = Log::SetSink([&](Log::Level, std::string_view line) { log.emplace_back(line); });
+        EXPECT_EQ(Localization::Translate("Yes"), "Yes!");
+        EXPECT_EQ(Localization::Translate("No"), "No!");
+        EXPECT_EQ(Localization::Translate("Maybe"), "Maybe");
+        Log::SetSink(sink);
+        EXPECT_THAT(log, ElementsAre(HasSubstr("Thai.json")));
+    }
 }
 
 }  // namespace

@@ -85,23 +85,36 @@ void EngineTest::Crash() {
     m_runtime = StartRuntime(m_options);
 }
 
-void EngineTest::OverrideAsset(const std::string& path, std::string_view contents) {
+void LinkFolder(const fs::path& from, const fs::path& to) {
+    fs::create_directories(to);
+    for (const auto& entry : fs::recursive_directory_iterator(from, fs::directory_options::follow_directory_symlink)) {
+        const fs::path copy = to / entry.path().lexically_relative(from);
+        if (entry.is_directory()) {
+            fs::create_directory(copy);
+        } else {
+            fs::create_symlink(entry.path(), copy);
+        }
+    }
+}
+
+const fs::path& EngineTest::PrivateAssets() {
     const fs::path assets = m_folder.Path() / "assets";
     if (m_options.assetsDir != assets) {
-        fs::create_directories(assets);
-        for (const auto& entry :
-             fs::recursive_directory_iterator(m_options.assetsDir, fs::directory_options::follow_directory_symlink)) {
-            const fs::path copy = assets / entry.path().lexically_relative(m_options.assetsDir);
-            if (entry.is_directory()) {
-                fs::create_directory(copy);
-            } else {
-                fs::create_symlink(entry.path(), copy);
-            }
-        }
+        LinkFolder(m_options.assetsDir, assets);
         m_options.assetsDir = assets;
     }
+    return m_options.assetsDir;
+}
+
+void EngineTest::OverrideAsset(const std::string& path, std::string_view contents) {
+    const fs::path& assets = PrivateAssets();
     fs::remove(assets / path);
     WriteFile(assets / path, contents);
+    Crash();
+}
+
+void EngineTest::RemoveAsset(const std::string& path) {
+    fs::remove(PrivateAssets() / path);
     Crash();
 }
 

@@ -32,6 +32,8 @@ private:
 std::string ReadFile(const std::filesystem::path& path);
 /// Makes the folders above it too.
 void WriteFile(const std::filesystem::path& path, std::string_view contents);
+/// Makes `to` hold what `from` holds, each file a link to the one there, so that one may be replaced alone.
+void LinkFolder(const std::filesystem::path& from, const std::filesystem::path& to);
 
 /// Runs a test inside a Runtime without a window, on the build's assets and an empty save folder.
 /// Any logged error that the test does not take with TakeErrors fails it.
@@ -55,6 +57,8 @@ protected:
 
     /// Restarts on a private set of assets with this file added or replaced. Call it before building.
     void OverrideAsset(const std::string& path, std::string_view contents);
+    /// The same with the file taken away.
+    void RemoveAsset(const std::string& path);
 
     std::vector<std::string> TakeErrors();
 
@@ -62,6 +66,9 @@ protected:
     Engine::Tracked m_owner;           ///< for the test's own subscriptions
 
 private:
+    /// A copy of the assets that may be changed, made on first use.
+    const std::filesystem::path& PrivateAssets();
+
     TempFolder m_folder;
     std::vector<std::string> m_errors;
     Engine::Log::Sink m_previousSink;

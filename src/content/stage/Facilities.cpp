@@ -76,7 +76,9 @@ Spline& AddPath(Object& parent, std::initializer_list<Vec2> knots) {
 
 Balloon& AddBalloon(Object& ride, std::string_view picture, Vec2 parking, Vec2 landing) {
     Object& object = AddPoint(ride, "Balloon", parking);
-    Object& seat = *Util::FindChildRecursive(AddPicture(object, picture, {}, Order::kFlying), "Seat");
+    Object& look = AddPicture(object, picture, {}, Order::kFlying);
+    Object* mark = Util::FindChildRecursive(look, "Seat");
+    Object& seat = mark ? *mark : look;                    // without its picture the balloon still flies
     seat.AddComponent<SortingGroup>().m_sortingOrder = 1;  // between the basket's back and its front
 
     auto& balloon = object.AddComponent<Balloon>();

@@ -195,8 +195,10 @@ private:
         Object& feederPad = AddPad(m_root, "Feeder", kFeederPad, {3.2f, 2.8f}, "");
         AddFeedSign(feederPad);
         auto& feeder = feederPad.AddComponent<Feeder>();
-        feeder.m_animator = AddPicture(feederPad, "park/feeder", {-0.2f, 2}).GetComponent<Animator>();
-        feeder.m_animator->m_eventTarget = feederPad;
+        if (auto* arm = AddPicture(feederPad, "park/feeder", {-0.2f, 2}).GetComponent<Animator>()) {
+            arm->m_eventTarget = feederPad;
+            feeder.m_animator = arm;
+        }
         feeder.m_fromInventory = depot;
         feeder.m_toInventory = tray;
         feeder.m_feedTimer = AddTimer(feederPad);
@@ -252,7 +254,7 @@ private:
         figure.SetLocalScale(Vec3(scale));
         figure.AddComponent<MovementScaleModifier>();
         auto* animator = figure.GetComponent<Animator>();
-        animator->m_startShare = 0.3f * float(index);
+        if (animator) animator->m_startShare = 0.3f * float(index);
         object.AddComponent<CharacterController>().m_isTrigger = true;
 
         auto& animal = object.AddComponent<Animal>();
@@ -266,7 +268,9 @@ private:
         animal.m_hungryTimer = AddTimer(object);
         animal.m_poopTimer = AddTimer(object);
 
-        Object& bubble = AddGroup(*Util::FindChildRecursive(figure, "Bubble"), "Want", {}, Order::kSign, true);
+        // A figure that could not be read has no mark for it, and shows it at its feet.
+        Object* mark = Util::FindChildRecursive(figure, "Bubble");
+        Object& bubble = AddGroup(mark ? *mark : figure, "Want", {}, Order::kSign, true);
         AddPicture(bubble, EatsMeat() ? "emoji/want_meat" : "emoji/want_plant");
         bubble.SetActive(false);
         auto& want = object.AddComponent<WantBubble>();

@@ -9,6 +9,7 @@
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/resources/Resources.h"
 #include "foundation/core/Util.h"
 #include "park/items/PlayerInventory.h"
 #include "park/items/TriggerArea.h"
@@ -46,12 +47,15 @@ void AddFeet(Object& keeper) {
     box.m_size = {kFeetSize.x, kHeight, kFeetSize.y};
 }
 
-/// The pictures `<stem>0`, `<stem>1` ... as far as they exist, hidden.
+/// The pictures `<stem>0`, `<stem>1` ... as far as their files go, hidden. There is always the first, even
+/// when it is missing, so that the list is never empty; a missing or broken one is logged and shows nothing.
 std::vector<Ref<Object>> AddVariants(Object& parent, std::string_view stem) {
     std::vector<Ref<Object>> variants;
-    for (std::string path; Sprite::Find(path = fmt::format("{}{}", stem, variants.size()));) {
+    std::string path = fmt::format("{}0", stem);
+    do {
         variants.emplace_back(AddPicture(parent, path, {}, kBody))->SetActive(false);
-    }
+        path = fmt::format("{}{}", stem, variants.size());
+    } while (Resources::Exists(fmt::format("art/{}.svg", path)));
     return variants;
 }
 

@@ -7,6 +7,7 @@
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
+#include "foundation/data/CReferenceManager.h"
 
 using namespace Engine;
 
@@ -76,8 +77,26 @@ std::vector<Placed> ReadPlaced(const Json& json, std::string_view name) {
     });
 }
 
+/// A name that nothing of the game's own knows stops the game, rather than a park built half of nothing.
+void CheckNames(const Json& theme, const Json& pens) {
+    const std::string& name = theme.AsText();
+    const bool isPlain = !name.empty() && name.find_first_of("/\\.") == std::string::npos;
+    if (!isPlain || !Resources::FolderExists(fmt::format("art/themes/{}", name))) {
+        theme.Fail(fmt::format("there is no theme \"{}\" among the pictures", name));
+    }
+    const auto& cages = Game::CReferenceManager::Instance().GetRefCage();
+    for (const Json& pen : pens.AsArray()) {
+        const Json& species = pen.At("species");
+        const auto named = [&](const auto& row) { return row.second.DinoAssetID == species.AsText(); };
+        if (std::ranges::none_of(cages, named)) {
+            species.Fail(fmt::format("no pen of the design tables keeps \"{}\"", species.AsText()));
+        }
+    }
+}
+
 void Read(const Json& file, StageLayout& layout) {
     MemberReader members(file);
+    CheckNames(members["theme"], members["pens"]);
     layout.theme = members["theme"].AsText();
     layout.bounds = ReadRect(members["bounds"]);
     layout.dock = ReadPoint(members["dock"]);

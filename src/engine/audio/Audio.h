@@ -34,7 +34,11 @@ struct SoundCommand {
 
 namespace Audio {
 
+/// Carries only clips that are playable.
 Event<const SoundCommand&>& Commands();
+/// Whether the clip's file is there and is a wave with samples. One that is not is logged once, and
+/// plays as silence, so that whoever makes the sound, or nobody, the game reports it alike.
+bool IsPlayable(const SoundClip& clip);
 
 /// Scales every sound, 0..1.
 float ListenerVolume();

@@ -47,22 +47,21 @@ const Language* Find(std::string_view Language::*field, std::string_view value) 
     return match == kLanguages.end() ? nullptr : &*match;
 }
 
-/// A missing or broken file is logged and has no terms.
-Terms ReadTerms(const Language& language) {
+/// A missing or broken file is logged with one warning, and has no terms.
+std::optional<Terms> ReadTerms(const Language& language) {
     const std::string path = fmt::format("languages/{}.json", language.name);
     const std::optional<std::string> text = Resources::ReadFile(path);
-    if (!text) {
-        Log::Warning("{} is missing", path);
-        return {};
-    }
     try {
+        if (!text) throw JsonError("the file is missing");
         Terms terms;
         const Json file = Json::Parse(*text);
         for (const auto& [term, translation] : file.AsObject()) terms[term] = translation.AsText();
         return terms;
     } catch (const JsonError& error) {
-        Log::Error("{}: {}", path, error.what());
-        return {};
+        const bool isEnglish = &language == &kEnglish;
+        Log::Warning("{}: {}, so {}", path, error.what(),
+                     isEnglish ? "the terms show as they stand" : "English fills in");
+        return std::nullopt;
     }
 }
 
@@ -73,21 +72,32 @@ public:
     }
 
     const std::string* Look(const Language& language, std::string_view term) {
-        auto loaded = m_terms.find(&language);
-        if (loaded == m_terms.end()) loaded = m_terms.emplace(&language, ReadTerms(language)).first;
-        const auto match = loaded->second.find(term);
-        return match == loaded->second.end() ? nullptr : &match->second;
+        const Terms& terms = Loaded(language);
+        const auto match = terms.find(term);
+        return match == terms.end() ? nullptr : &match->second;
     }
 
+    /// A language whose file could not be read has said so once already.
     void ReportMissing(std::string_view term) {
-        if (m_reported.emplace(current, term).second) Log::Warning("{} lacks the term \"{}\"", current->name, term);
+        Loaded(*current);
+        if (m_unreadable.contains(current) || !m_reported.emplace(current, term).second) return;
+        Log::Warning("{} lacks the term \"{}\"", current->name, term);
     }
 
     const Language* current;
     Event<> changed;
 
 private:
+    const Terms& Loaded(const Language& language) {
+        auto loaded = m_terms.find(&language);
+        if (loaded != m_terms.end()) return loaded->second;
+        std::optional<Terms> terms = ReadTerms(language);
+        if (!terms) m_unreadable.insert(&language);
+        return m_terms.emplace(&language, std::move(terms).value_or(Terms())).first->second;
+    }
+
     std::map<const Language*, Terms> m_terms;
+    std::set<const Language*> m_unreadable;
     std::set<std::pair<const Language*, std::string>> m_reported;
 };
 

@@ -20,12 +20,12 @@ struct Library : System {
     std::optional<Json> settings;
 };
 
-std::optional<fs::path> Locate(std::string_view path) {
+std::optional<fs::path> Locate(std::string_view path, fs::file_type type = fs::file_type::regular) {
     const fs::path relative = fs::path(path).lexically_normal();
     if (relative.empty() || relative.is_absolute() || *relative.begin() == "..") return std::nullopt;
     fs::path file = Runtime::Current().Options().assetsDir / relative;
     std::error_code ignored;
-    if (!fs::is_regular_file(file, ignored)) return std::nullopt;
+    if (fs::status(file, ignored).type() != type) return std::nullopt;
     return file;
 }
 
@@ -33,6 +33,10 @@ std::optional<fs::path> Locate(std::string_view path) {
 
 bool Exists(std::string_view path) {
     return Locate(path).has_value();
+}
+
+bool FolderExists(std::string_view path) {
+    return Locate(path, fs::file_type::directory).has_value();
 }
 
 std::optional<std::string> ReadFile(std::string_view path) {

@@ -12,6 +12,7 @@
 namespace Engine::Resources {
 
 bool Exists(std::string_view path);
+bool FolderExists(std::string_view path);
 std::optional<std::string> ReadFile(std::string_view path);
 /// Throws a FatalError that names the file when it is missing or is not JSON.
 Json ReadJson(std::string_view path);

@@ -9,7 +9,13 @@ using namespace Engine;
 namespace Game {
 
 void Feeder::PlayFeeder() {
-    if (m_animator) m_animator->Play("RobotArm_Working");
+    constexpr NameHash kWorking = "RobotArm_Working";
+    // The arm's motion hands the food over. Without it, the food moves at once rather than never.
+    if (m_animator && m_animator->m_clips && m_animator->m_clips->Find(kWorking) >= 0) {
+        m_animator->Play(kWorking);
+    } else {
+        OnRobotFeeder();
+    }
 }
 
 void Feeder::OnRobotFeeder() {
