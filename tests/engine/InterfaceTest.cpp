@@ -270,8 +270,12 @@ TEST_F(InterfaceTest, AnOverlayIsMirroredForALanguageReadFromTheRightButNotWhatI
     Object& thumb = Box(root, {50, 50});
     Element::Of(thumb).m_keepsSides = true;
     thumb.SetPosition({100, 100, 0});
+    Object& safe = Element::Create(root, "Safe").GetObject();
+    safe.AddComponent<SafeArea>();
+    Screen::SetUnsafeMargins({40, 0}, {});
     Step();
     const std::vector<Rect> before{RectOf(first), RectOf(bar.m_fill->GetObject()), RectOf(thumb)};
+    EXPECT_EQ(RectOf(safe), (Rect{{40, 0}, {720, 1280}}));
 
     Localization::SetLanguage("Arabic");
     Step();
@@ -281,6 +285,7 @@ TEST_F(InterfaceTest, AnOverlayIsMirroredForALanguageReadFromTheRightButNotWhatI
     EXPECT_EQ(RectOf(first), mirrored(before[0]));
     EXPECT_EQ(RectOf(bar.m_fill->GetObject()), mirrored(before[1])) << "the bar fills from the right";
     EXPECT_EQ(RectOf(thumb), before[2]);
+    EXPECT_EQ(RectOf(safe), (Rect{{40, 0}, {720, 1280}})) << "the margins lie where the screen has them";
     EXPECT_TRUE(Tap(first));
     EXPECT_THAT(m_clicks, ElementsAre("first"));
     const std::vector<PaintedLayer> painted = PaintInterface();

@@ -1,5 +1,7 @@
 #include "engine/ui/Layer.h"
 
+#include <utility>
+
 #include "engine/input/Screen.h"
 #include "engine/localization/Localization.h"
 #include "engine/ui/Interface.h"
@@ -111,7 +113,10 @@ void Clip::Affect(PaintState& state) const {
 void SafeArea::Arrange() {
     const Rect area = Screen::SafeArea();
     const Vec2 beyond = Screen::Size() - area.max;
-    GetElement().Stretch({.left = area.min.x, .top = beyond.y, .right = beyond.x, .bottom = area.min.y});
+    Insets insets{.left = area.min.x, .top = beyond.y, .right = beyond.x, .bottom = area.min.y};
+    // A mirrored overlay would put the left margin on the right.
+    if (Layer::IsMirrored(GetObject())) std::swap(insets.left, insets.right);
+    GetElement().Stretch(insets);
 }
 
 }  // namespace Engine::Ui
