@@ -163,7 +163,8 @@ TEST_F(ParkPanels, ATapPressesOneButtonAndNothingBeneathIt) {
     int closers = 0;
     for (const auto& [name, button] : EveryPanelsButtons()) {
         if (leaves.contains(button)) continue;
-        for (const bool withinOneFrame : {false, true}) {
+        // A press and a release in frames of their own, a mouse's click within one frame, and a finger's tap.
+        for (const int hand : {0, 1, 2}) {
             Settle();
             PanelPopupManager::Instance().OpenPopup(name);
             RunFor(kPopInTime);
@@ -176,12 +177,13 @@ TEST_F(ParkPanels, ATapPressesOneButtonAndNothingBeneathIt) {
             int taps = 0;
             button->onClick.Add(&m_owner, [&] { ++taps; });
             const Beneath beneath(center);
-            if (withinOneFrame) {
-                Input::Inject({InputEvent::Kind::PointerDown, center});
-                Input::Inject({InputEvent::Kind::PointerUp, center});
-                Step();
-            } else {
+            using enum InputEvent::Kind;
+            if (hand == 0) {
                 Tap(center);
+            } else {
+                Input::Inject({hand == 1 ? PointerDown : TouchDown, center, 1});
+                Input::Inject({hand == 1 ? PointerUp : TouchUp, center, 1});
+                Step();
             }
             RunFor(kPopInTime);
             EXPECT_EQ(taps, 1);
@@ -190,7 +192,7 @@ TEST_F(ParkPanels, ATapPressesOneButtonAndNothingBeneathIt) {
             closers += !IsOpen(name);
         }
     }
-    EXPECT_GT(closers, 40);
+    EXPECT_GT(closers, 60);
 }
 
 // Paying
