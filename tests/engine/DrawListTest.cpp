@@ -57,6 +57,30 @@ TEST_F(DrawListTest, ASpriteReadsItsMeasuresAndParts) {
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("test/broken"), HasSubstr("test/toy#tail")));
 }
 
+TEST_F(DrawListTest, ReadingAPictureCostsInLineWithItsSizeAndAnAbsurdDepthIsRefused) {
+    constexpr int kGroups = 200'000;
+    const auto repeat = [](std::string_view text, int count) {
+        std::string repeated;
+        for (int i = 0; i < count; ++i) repeated += text;
+        return repeated;
+    };
+    const std::string head = R"(<svg xmlns="http://www.w3.org/2000/svg" width="64" height="64">)";
+    OverrideAsset("art/test/deep.svg", head + repeat("<g>", kGroups) + "<rect/>" + repeat("</g>", kGroups) + "</svg>");
+    OverrideAsset("art/test/wide.svg", head + repeat("<g><rect/></g>", kGroups) + "</svg>");
+    OverrideAsset("art/test/nested.svg",
+                  head + R"(<g id="arm" data-pivot="1 1">)" + repeat("<g>", 200) + repeat("</g>", 200) + "</g></svg>");
+
+    for (const char* path : {"test/deep", "test/wide", "test/nested"}) {
+        SCOPED_TRACE(path);
+        const auto start = std::chrono::steady_clock::now();
+        const Sprite picture = Sprite::Load(path);
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+        EXPECT_EQ(bool(picture), path != std::string_view("test/deep"));
+    }
+    EXPECT_EQ(Sprite::Find("test/nested").Parts().size(), 1u);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("test/deep")));
+}
+
 TEST_F(DrawListTest, SortsByOrderThenLowerInFrontWithGroupsAndLayersAsOneThing) {
     Object& park = Object::Create("Park");
     Ui::Layer::AddOverlay(Object::Create("Display"), -9).GetObject().AddComponent<Ui::Image>().m_color.r = 8;

@@ -49,17 +49,25 @@ struct Tag {
     }
 };
 
+/// Deeper than any picture of ours, and deeper than the rasteriser takes.
+constexpr int kDeepestElement = 256;
+
 /// As much of an SVG file as holds its measures.
 struct Outline {
     Tag root;
     std::vector<Tag> parts;
     bool inPart = false;
+    int depth = 0;  ///< of the element being read, 1 for the root
 };
 
-void OnElement(GMarkupParseContext* context, const char* name, const char** names, const char** values, void* target,
-               GError**) {
+void OnElement(GMarkupParseContext*, const char* name, const char** names, const char** values, void* target,
+               GError** error) {
     Outline& outline = *static_cast<Outline*>(target);
-    const guint depth = g_slist_length(const_cast<GSList*>(g_markup_parse_context_get_element_stack(context)));
+    const int depth = ++outline.depth;
+    if (depth > kDeepestElement) {
+        g_set_error_literal(error, G_MARKUP_ERROR, G_MARKUP_ERROR_INVALID_CONTENT, "nested too deeply");
+        return;
+    }
     if (depth > 2) {
         if (outline.inPart) outline.parts.back().isEmpty = false;
         return;
@@ -74,7 +82,10 @@ void OnElement(GMarkupParseContext* context, const char* name, const char** name
 
 std::optional<Outline> ReadOutline(const std::string& svg) {
     Outline outline;
-    const GMarkupParser parser{.start_element = OnElement};
+    const GMarkupParser parser{.start_element = OnElement,
+                               .end_element = [](GMarkupParseContext*, const char*, void* target, GError**) {
+                                   --static_cast<Outline*>(target)->depth;
+                               }};
     GMarkupParseContext* context = g_markup_parse_context_new(&parser, G_MARKUP_DEFAULT_FLAGS, &outline, nullptr);
     const bool parsed = g_markup_parse_context_parse(context, svg.data(), gssize(svg.size()), nullptr) &&
                         g_markup_parse_context_end_parse(context, nullptr);
