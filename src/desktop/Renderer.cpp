@@ -6,6 +6,7 @@
 #include "engine/input/Screen.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Scenes.h"
+#include "engine/scene/Template.h"
 #include "engine/ui/Image.h"
 
 using namespace Engine;
@@ -87,6 +88,10 @@ void Renderer::Draw(const DrawList& list, Patience patience) {
 
 void Renderer::WarmScene() {
     for (const Object* root : Scenes::Roots()) WarmBelow(*root, m_textures);
+    // What is made in play, from a hired worker to a panel, would otherwise wait for its pictures when it appears.
+    for (; m_templatesWarmed < Template::CountMade(); ++m_templatesWarmed) {
+        if (const Template made = Template::Made(m_templatesWarmed)) WarmBelow(made.Prototype(), m_textures);
+    }
 }
 
 void Renderer::Add(const Quad& quad, const Texture* texture) {

@@ -13,7 +13,8 @@ public:
 
     /// The target must be as large as Engine::Screen says.
     void Draw(const Engine::DrawList& list, Patience patience);
-    /// Has the scene's pictures rasterised ahead of their use: the hidden ones, and those out of view.
+    /// Has the scene's pictures rasterised ahead of their use: the hidden ones, those out of view, and those of
+    /// the templates made since the last call.
     void WarmScene();
 
     SDL_Renderer* Handle() const { return m_renderer.get(); }
@@ -43,6 +44,7 @@ private:
     State m_state;
     std::vector<SDL_Vertex> m_vertices;
     std::vector<Engine::Patch> m_patches;
+    std::size_t m_templatesWarmed = 0;
 };
 
 }  // namespace Desktop

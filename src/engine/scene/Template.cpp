@@ -13,7 +13,24 @@ struct Template::Recipe {
 };
 
 Template::Template(std::string name, Object::Builder build)
-    : m_recipe(std::make_shared<Recipe>(Recipe{std::move(name), std::move(build), nullptr})) {}
+    : m_recipe(std::make_shared<Recipe>(Recipe{std::move(name), std::move(build), nullptr})) {
+    AllMade().push_back(m_recipe);
+}
+
+std::vector<std::weak_ptr<Template::Recipe>>& Template::AllMade() {
+    static std::vector<std::weak_ptr<Recipe>> made;
+    return made;
+}
+
+std::size_t Template::CountMade() {
+    return AllMade().size();
+}
+
+Template Template::Made(std::size_t index) {
+    Template made;
+    made.m_recipe = AllMade().at(index).lock();
+    return made;
+}
 
 Template::Recipe& Template::Require() const {
     if (!m_recipe) throw std::logic_error("a template that is not set was used");

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/scene/Object.h"
 
@@ -26,10 +27,16 @@ public:
     /// A copy that belongs to no scene and never runs, to read the template's settings from.
     const Object& Prototype() const;
 
+    /// How many templates have been made, for caches that look at each one once.
+    static std::size_t CountMade();
+    /// The one made after `index` others; empty when nothing holds it any more.
+    static Template Made(std::size_t index);
+
 private:
     struct Recipe;
 
     Recipe& Require() const;
+    static std::vector<std::weak_ptr<Recipe>>& AllMade();
 
     std::shared_ptr<Recipe> m_recipe;
 };
