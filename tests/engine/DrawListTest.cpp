@@ -100,9 +100,13 @@ TEST_F(DrawListTest, SortsByOrderThenLowerInFrontWithGroupsAndLayersAsOneThing) 
     AddToy(park, -1, 25);
     AddToy(park, -1, 0).SetEnabled(false);
 
-    std::vector<float> marks;
-    for (const Quad& quad : DrawList::Build().quads) marks.push_back(quad.tint.r);
-    EXPECT_THAT(marks, ElementsAre(1, 2, 3, 4, 5, 6, 7, 8));
+    const auto marks = [] {
+        std::vector<float> marks;
+        for (const Quad& quad : DrawList::Build().quads) marks.push_back(quad.tint.r);
+        return marks;
+    };
+    EXPECT_THAT(marks(), ElementsAre(1, 2, 3, 4, 5, 6, 7, 8));
+    EXPECT_THAT(marks(), ElementsAre(1, 2, 3, 4, 5, 6, 7, 8)) << "the next frame starts afresh";
 }
 
 TEST_F(DrawListTest, WhatStandsInFrontOfAFigureKeptInSightFadesByHowMuchOfItsInkCoversIt) {

@@ -1,6 +1,9 @@
 #include "engine/render/DrawList.h"
 
+#include <cstdint>
+#include <deque>
 #include <map>
+#include <span>
 
 #include "engine/animation/ClipDriver.h"
 #include "engine/camera/Camera.h"
@@ -14,12 +17,23 @@
 namespace Engine {
 namespace {
 
-/// What sorts as one thing: a sprite, a world layer or a group.
+/// What sorts as one thing: a sprite, a world layer or a group. Its quads are a stretch of Gathering::runs.
 struct Piece {
     int order = 0;
     float screenY = 0;
-    std::vector<Quad> quads;
+    std::uint32_t first = 0, count = 0;
     bool keepInSight = false;
+};
+
+/// The quads of one draw list, met in the order of the hierarchy, and the runs of them that the pieces show.
+/// It is kept from frame to frame, so that sorting takes no memory once the scene has been seen.
+struct Gathering : public System {
+    std::span<const std::uint32_t> Of(const Piece& piece) const { return {runs.data() + piece.first, piece.count}; }
+
+    std::vector<Quad> quads;
+    std::vector<std::uint32_t> runs;  ///< indices into `quads`
+    std::vector<Piece> outermost;
+    std::deque<std::vector<Piece>> members;  ///< one list for each depth of groups inside groups
 };
 
 /// Where each picture has ink, measured once on a coarse raster.
@@ -60,9 +74,11 @@ Rect Overlap(const Rect& a, const Rect& b) {
 }
 
 /// On the screen, around the ink of those of its quads that reach into `near`.
-std::optional<Rect> InkAround(const Piece& piece, const std::optional<Rect>& near = std::nullopt) {
+std::optional<Rect> InkAround(const Gathering& gathering, const Piece& piece,
+                              const std::optional<Rect>& near = std::nullopt) {
     std::optional<Rect> around;
-    for (const Quad& quad : piece.quads) {
+    for (const std::uint32_t index : gathering.Of(piece)) {
+        const Quad& quad = gathering.quads[index];
         if (near && !quad.plane.Around(quad.rect).Overlaps(*near)) continue;
         Rect ink = quad.rect;
         if (quad.sprite && quad.mode == Quad::Mode::Simple) {
@@ -77,25 +93,23 @@ std::optional<Rect> InkAround(const Piece& piece, const std::optional<Rect>& nea
 }
 
 /// Fades what stands in front of a piece that is to be kept in sight, by how much of it that covers.
-void Unveil(std::vector<Piece>& sorted) {
+void Unveil(Gathering& gathering) {
+    std::vector<Piece>& sorted = gathering.outermost;
     constexpr float kLeastShare = 0.05f, kFullShare = 0.3f;  ///< of its area, from no fading to the most
     constexpr float kFadedAlpha = 0.4f;
     for (auto kept = sorted.begin(); kept != sorted.end(); ++kept) {
         if (!kept->keepInSight) continue;
-        const std::optional<Rect> body = InkAround(*kept);
+        const std::optional<Rect> body = InkAround(gathering, *kept);
         if (!body || Area(*body) <= 0) continue;
         for (auto front = kept + 1; front != sorted.end() && front->order == kept->order; ++front) {
-            const std::optional<Rect> cover = InkAround(*front, body);
+            const std::optional<Rect> cover = InkAround(gathering, *front, body);
             if (!cover) continue;
             const float share = Area(Overlap(*cover, *body)) / Area(*body);
             const float strength = std::clamp((share - kLeastShare) / (kFullShare - kLeastShare), 0.0f, 1.0f);
-            for (Quad& quad : front->quads) quad.tint.a *= 1 - (1 - kFadedAlpha) * strength;
+            for (const std::uint32_t index : gathering.Of(*front))
+                gathering.quads[index].tint.a *= 1 - (1 - kFadedAlpha) * strength;
         }
     }
-}
-
-void Append(std::vector<Quad>& to, std::vector<Quad>& quads) {
-    to.insert(to.end(), std::make_move_iterator(quads.begin()), std::make_move_iterator(quads.end()));
 }
 
 Quad QuadOf(const SpriteRenderer& renderer) {
@@ -118,14 +132,24 @@ Quad QuadOf(const SpriteRenderer& renderer) {
 
 class SceneSorter {
 public:
-    SceneSorter(const Camera& camera, std::vector<Ui::PaintedLayer>& layers) : m_camera(camera), m_layers(layers) {}
+    SceneSorter(const Camera& camera, std::vector<Ui::PaintedLayer>& layers)
+        : m_camera(camera), m_layers(layers), m_gathering(GetSystem<Gathering>()) {
+        m_gathering.quads.clear();
+        m_gathering.runs.clear();
+        m_gathering.outermost.clear();
+    }
 
     void AppendTo(std::vector<Quad>& quads) {
-        for (const Object* root : GetSystem<World>().Roots()) Walk(*root, m_outermost);
-        std::ranges::stable_sort(m_outermost, {},
+        for (const Object* root : GetSystem<World>().Roots()) Walk(*root, m_gathering.outermost);
+        std::ranges::stable_sort(m_gathering.outermost, {},
                                  [](const Piece& piece) { return std::pair(piece.order, -piece.screenY); });
-        Unveil(m_outermost);
-        for (Piece& piece : m_outermost) Append(quads, piece.quads);
+        Unveil(m_gathering);
+        quads.reserve(quads.size() + m_gathering.quads.size());
+        for (const Piece& piece : m_gathering.outermost) {
+            for (const std::uint32_t index : m_gathering.Of(piece))
+                quads.push_back(std::move(m_gathering.quads[index]));
+        }
+        m_gathering.quads.clear();
     }
 
 private:
@@ -134,13 +158,28 @@ private:
         const auto* group = object.GetComponent<SortingGroup>();
         if (!group || !group->IsLive()) return Collect(object, pieces);
 
-        std::vector<Piece> members;
+        if (m_gathering.members.size() <= m_depth) m_gathering.members.emplace_back();
+        std::vector<Piece>& members = m_gathering.members[m_depth];
+        members.clear();
+        ++m_depth;
         Collect(object, members);
+        --m_depth;
         if (members.empty()) return;
         std::ranges::stable_sort(members, {}, &Piece::order);
-        Piece& whole = Add(group->m_sortAtRoot ? m_outermost : pieces, object, group->m_sortingOrder);
+
+        // The members' runs, one after another in their order, make the group's.
+        std::vector<std::uint32_t>& runs = m_gathering.runs;
+        const auto first = std::uint32_t(runs.size());
+        for (const Piece& member : members) {
+            for (std::uint32_t i = member.first; i < member.first + member.count; ++i) {
+                const std::uint32_t index = runs[i];
+                runs.push_back(index);
+            }
+        }
+        Piece& whole = Add(group->m_sortAtRoot ? m_gathering.outermost : pieces, object, group->m_sortingOrder);
+        whole.first = first;
+        whole.count = std::uint32_t(runs.size()) - first;
         whole.keepInSight = group->m_keepInSight;
-        for (Piece& member : members) Append(whole.quads, member.quads);
     }
 
     void Collect(const Object& object, std::vector<Piece>& pieces) {
@@ -149,11 +188,15 @@ private:
             if (const auto* renderer = dynamic_cast<const SpriteRenderer*>(component.get())) {
                 if (!renderer->m_sprite) continue;
                 Quad quad = QuadOf(*renderer);
-                if (quad.IsInSight()) Add(pieces, object, renderer->m_sortingOrder).quads.push_back(std::move(quad));
+                if (!quad.IsInSight()) continue;
+                Piece& piece = Add(pieces, object, renderer->m_sortingOrder);
+                Gather(piece, std::span(&quad, 1));
             } else if (const auto* layer = dynamic_cast<const Ui::Layer*>(component.get())) {
                 const auto painted = std::ranges::find(m_layers, layer, &Ui::PaintedLayer::layer);
                 if (painted == m_layers.end() || !painted->inWorld) continue;
-                Add(pieces, object, layer->m_sortingOrder).quads = std::move(painted->quads);
+                Piece& piece = Add(pieces, object, layer->m_sortingOrder);
+                Gather(piece, painted->quads);
+                painted->quads.clear();
             }
         }
         for (const Object* child : object.Children()) Walk(*child, pieces);
@@ -163,9 +206,20 @@ private:
         return pieces.emplace_back(Piece{order, m_camera.WorldToScreen(object.Position()).y});
     }
 
+    /// Moves the quads into the gathering, as the piece's run.
+    void Gather(Piece& piece, std::span<Quad> quads) {
+        piece.first = std::uint32_t(m_gathering.runs.size());
+        piece.count = std::uint32_t(quads.size());
+        for (Quad& quad : quads) {
+            m_gathering.runs.push_back(std::uint32_t(m_gathering.quads.size()));
+            m_gathering.quads.push_back(std::move(quad));
+        }
+    }
+
     const Camera& m_camera;
     std::vector<Ui::PaintedLayer>& m_layers;
-    std::vector<Piece> m_outermost;
+    Gathering& m_gathering;
+    std::size_t m_depth = 0;  ///< of groups inside groups
 };
 
 }  // namespace
@@ -185,7 +239,9 @@ DrawList DrawList::Build() {
         SceneSorter(*camera, layers).AppendTo(list.quads);
     }
     for (Ui::PaintedLayer& layer : layers) {
-        if (!layer.inWorld) Append(list.quads, layer.quads);
+        if (!layer.inWorld)
+            list.quads.insert(list.quads.end(), std::make_move_iterator(layer.quads.begin()),
+                              std::make_move_iterator(layer.quads.end()));
     }
     return list;
 }
