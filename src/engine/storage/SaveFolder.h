@@ -23,12 +23,13 @@ class FileSystem;
 /// Changes that belong together are made inside a Batch, and reach the disk as one commit: after a kill or
 /// a power cut at any instant, the next run sees all of them or none. Every frame is a batch too, so that
 /// whatever the game changes during a frame reaches the disk at the frame's end, whole; a Batch of its own
-/// is for operations that may also run between frames. Such a commit writes and flushes each
-/// new version beside the old (`<name>.tmp`), then a list that names them (`.journal`, itself written as a
-/// draft and renamed into place), then renames the versions into place, syncs the folder and removes the
-/// list. Before anything of the folder is read, a list left behind is carried out, and drafts are removed.
-/// A change of one file alone needs no list; the folder is synced after its rename all the same. A commit
-/// that fails is tried again whole, as a single write is.
+/// is for operations that may also run between frames.
+///
+/// A commit writes and flushes each new version beside the old (`<name>.tmp`), then a list that names them
+/// (`.journal`, itself written as a draft and renamed into place), then renames the versions into place,
+/// syncs the folder, removes the list and syncs again. Before anything of the folder is read, a list left
+/// behind is carried out, and drafts are removed. A change of one file alone needs no list; the folder is
+/// synced after its rename all the same. A commit that fails is tried again whole, as a single write is.
 namespace Engine::SaveFolder {
 
 /// Refuses the contents by throwing a std::runtime_error, as Json does. It may then be called again.
