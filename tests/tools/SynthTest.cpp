@@ -1,7 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <map>
 #include <sstream>
+
+#include "engine/core/Runtime.h"
+#include "support/EngineTest.h"
 
 #include "synth/Render.h"
 #include "synth/Score.h"
@@ -65,6 +71,60 @@ TEST(Synth, AWaveFileIsSixteenBitMonoAndClips) {
     using namespace std::string_literals;
     EXPECT_EQ(EncodeWave({0.5, -2}),
               "RIFF\x28\0\0\0WAVEfmt \x10\0\0\0\1\0\1\0\x44\xac\0\0\x88\x58\1\0\2\0\x10\0data\4\0\0\0\0\x40\1\x80"s);
+}
+
+/// The samples of a wave that EncodeWave wrote.
+Samples DecodeWave(const std::string& bytes) {
+    const std::size_t data = bytes.find("data") + 8;
+    Samples samples((bytes.size() - data) / 2);
+    for (std::size_t i = 0; i < samples.size(); ++i) {
+        const auto low = std::uint8_t(bytes[data + 2 * i]), high = std::uint8_t(bytes[data + 2 * i + 1]);
+        samples[i] = std::int16_t(high << 8 | low) / 32768.0;
+    }
+    return samples;
+}
+
+double Decibels(double level) {
+    return 20 * std::log10(level);
+}
+
+// As the game plays them, at full volume: the music about -18 dBFS RMS and the effects peaking near -3 dBFS, the
+// ones that come in quick runs or under everything a little lower. Nothing reaches full scale, a loop's end meets
+// its start, and an effect starts and ends at rest, so that none of them clicks.
+TEST(Synth, EveryClipOfTheGameHasItsLevelAndNeverClicks) {
+    const std::map<std::string, double> quieterEffects = {{"drop_money", -6}, {"footsteps", -9}};
+    constexpr double kEffectPeak = -3, kMusicLevel = -18, kTolerance = 0.5;  ///< dBFS
+    constexpr double kAtRest = 0.002, kLargestSeam = 0.01;                   ///< of full scale
+
+    bool hasMusic = false;
+    for (const auto& file : std::filesystem::directory_iterator(Engine::DefaultAssetsDir() / "sound")) {
+        const std::string name = file.path().stem();
+        SCOPED_TRACE(name);
+        const Samples samples = DecodeWave(Testing::ReadFile(file.path()));
+        ASSERT_FALSE(samples.empty());
+        double peak = 0, power = 0;
+        for (const double sample : samples) {
+            peak = std::max(peak, std::abs(sample));
+            power += sample * sample;
+        }
+        EXPECT_LT(peak, 32767 / 32768.0) << "it clips";
+        const double seam = std::abs(samples.back() - samples.front());
+        if (name == "music") {
+            hasMusic = true;
+            EXPECT_NEAR(Decibels(std::sqrt(power / double(samples.size()))), kMusicLevel, kTolerance);
+            EXPECT_LT(seam, kLargestSeam);
+            continue;
+        }
+        const auto quieter = quieterEffects.find(name);
+        EXPECT_NEAR(Decibels(peak), quieter == quieterEffects.end() ? kEffectPeak : quieter->second, kTolerance);
+        if (name == "footsteps") {
+            EXPECT_LT(seam, kLargestSeam);
+        } else {
+            EXPECT_LT(std::abs(samples.front()), kAtRest);
+            EXPECT_LT(std::abs(samples.back()), kAtRest);
+        }
+    }
+    EXPECT_TRUE(hasMusic);
 }
 
 }  // namespace

@@ -23,8 +23,6 @@ using Wrenfield::StackyardEngine::Actors::UIJoystick;
 namespace Content {
 namespace {
 
-constexpr float kMusicVolume = 0.5f;
-
 UIJoystick& AddJoystick(Object& overlay, std::shared_ptr<InputChannel> channel) {
     Object& area = AddBox(overlay, "Joystick");
     Ui::Element::Of(area).m_keepsSides = true;  // it stands where the thumb comes down
@@ -48,7 +46,6 @@ void AddSounds(Object& object) {
     auto& audio = object.AddComponent<AudioManager>();
     audio.m_asMusic = source("music");
     audio.m_asMusic->m_loop = true;
-    audio.m_asMusic->m_volume = kMusicVolume;
     audio.m_asButtonClick = source("button_click");
     audio.m_asItemStack = source("item_stack");
     audio.m_asItemDown = source("item_down");
