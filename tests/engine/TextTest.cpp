@@ -15,6 +15,27 @@ TextBlock Shape(std::string_view text, Vec2 box = kNoLimit, const TextStyle& sty
     return {text, style, box, Localization::LanguageOfLocale(locale)};
 }
 
+TEST(TextTest, AFaceThatTheSystemLacksIsOneLineAndTheTextIsStillShaped) {
+    // The system's fonts are read once in a process, so this runs in a fresh one that cannot see the first face.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const Testing::TempFolder folder;
+    const std::string config = folder.Path() / "fonts.conf";
+    Testing::WriteFile(config, R"(<?xml version="1.0"?><fontconfig>
+        <include ignore_missing="yes">/etc/fonts/fonts.conf</include>
+        <selectfont><rejectfont><glob>*uicksand*</glob></rejectfont></selectfont></fontconfig>)");
+    setenv("FONTCONFIG_FILE", config.c_str(), 1);
+    EXPECT_EXIT(
+        {
+            std::vector<std::string> log;
+            Log::SetSink([&](Log::Level, std::string_view line) { log.emplace_back(line); });
+            const bool isShaped = Shape("Feed the dinosaurs").Size().x > 0 && Shape("Then the guests").Size().x > 0;
+            for (const std::string& line : log) fmt::print(stderr, "{}\n", line);
+            std::exit(isShaped && log.size() == 1 ? EXIT_SUCCESS : EXIT_FAILURE);
+        },
+        testing::ExitedWithCode(EXIT_SUCCESS), "the font Quicksand is missing");
+    unsetenv("FONTCONFIG_FILE");
+}
+
 TEST(TextTest, EveryScriptWrapsAtItsOwnBreaksWithNoGlyphMissing) {
     struct Case {
         const char* locale;

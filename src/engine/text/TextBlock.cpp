@@ -1,9 +1,12 @@
 #include "engine/text/TextBlock.h"
 
+#include <mutex>
 #include <regex>
+#include <set>
 
 #include <pango/pangocairo.h>
 
+#include "engine/core/Log.h"
 #include "engine/core/Owned.h"
 
 #ifdef __SANITIZE_ADDRESS__
@@ -38,6 +41,31 @@ std::string FontFamilies(std::string_view tag) {
     const char* region = tag == "ja" ? "JP" : tag == "ko" ? "KR" : tag == "zh-TW" ? "TC" : "SC";
     return std::string("Quicksand,Noto Sans,Noto Sans Arabic,Noto Sans Devanagari,Noto Sans Thai,Noto Sans CJK ") +
            region;
+}
+
+/// Each face that the system lacks is told once in a line, and its text takes another face. The fonts are the
+/// system's, so this is once for the whole process, from whichever thread shapes first.
+void ReportMissingFaces(std::string_view families) {
+    static std::mutex guard;
+    static std::set<std::string, std::less<>> checked;
+    const std::scoped_lock lock(guard);
+    if (checked.contains(families)) return;
+    checked.emplace(families);
+
+    PangoFontFamily** installed = nullptr;
+    int count = 0;
+    pango_font_map_list_families(pango_cairo_font_map_get_default(), &installed, &count);
+    std::set<std::string_view> names;
+    for (int i = 0; i < count; ++i) names.insert(pango_font_family_get_name(installed[i]));
+    for (std::size_t start = 0; start < families.size();) {
+        const std::size_t end = std::min(families.find(',', start), families.size());
+        const std::string_view family = families.substr(start, end - start);
+        if (!names.contains(family) && checked.emplace(family).second) {
+            Log::Warning("the font {} is missing, so its text is drawn in another", family);
+        }
+        start = end + 1;
+    }
+    g_free(installed);
 }
 
 /// Unhinted, so that the lines break in the same places at every scale.
@@ -126,7 +154,9 @@ TextBlock::TextBlock(std::string_view text, const TextStyle& style, Vec2 box, co
     const OwnedObject<PangoContext> context = MakeContext(language);
     m_shaped->layout.reset(pango_layout_new(context.get()));
     m_shaped->font.reset(pango_font_description_new());
-    pango_font_description_set_family(m_shaped->font.get(), FontFamilies(language.tag).c_str());
+    const std::string families = FontFamilies(language.tag);
+    ReportMissingFaces(families);
+    pango_font_description_set_family(m_shaped->font.get(), families.c_str());
     pango_font_description_set_weight(m_shaped->font.get(), PANGO_WEIGHT_BOLD);
 
     PangoLayout* layout = m_shaped->layout.get();
