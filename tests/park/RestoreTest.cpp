@@ -91,8 +91,7 @@ TEST_F(Restore, ACrashInMidPaymentLosesNothingAndThePadCanBeFinished) {
     EXPECT_EQ(GameManager::Instance().Money(), kWallet - Price(kZone));
 }
 
-TEST_F(Restore, ZoneKilledAtAnyWriteOfItsLastInstalmentIsBoughtWholeOrStillDue) {
-    constexpr std::int64_t kWallet = 100, kDue = 7;  ///< paid in one instalment
+TEST_F(Restore, AZoneKilledAtAnyWriteOfItsInstalmentsIsBoughtWholeOrStillDueInFull) {
     Play();
     // The first zone after the dock's that buys a pen and gives star points.
     int zone = 0;
@@ -107,50 +106,54 @@ TEST_F(Restore, ZoneKilledAtAnyWriteOfItsLastInstalmentIsBoughtWholeOrStillDue) 
         }
     }
     ASSERT_GT(zone, 0);
+    // Each instalment leaves the wallet less what is still due as it was: no gold is lost or made.
     const auto describe = [zone] {
         int sizes = 0;
         for (const PenUnlock* lot : PenManager::Instance().pens) sizes += lot->CurrentPenSize();
         const auto pass = SaveManager::Instance().LoadStarPass(1).value_or(StarPassInfo());
         const bool bought = UnlockZoneManager::Instance().UnlockZoneId() == zone;
-        return fmt::format("money {} due {} zone {} pens {} stars {}/{}", GameManager::Instance().Money(),
-                           bought ? 0 : Due(zone), bought, sizes, pass.level, pass.starPoint);
-    };
-    const auto start = [&] {
-        Crash();
-        fs::remove_all(SaveDir());
-        SaveZonesBought(zone - 1);
-        SaveManager::Instance().SaveMoney(1, kWallet);
-        SaveManager::Instance().SaveTriggerSaveData(1, {{{zone, kDue}}});
-        Crash();
-        Play();
-        Settle();
-        return describe();
+        return fmt::format("wallet less due {} zone {} pens {} stars {}/{}",
+                           GameManager::Instance().Money() - (bought ? 0 : Due(zone)), bought, sizes, pass.level,
+                           pass.starPoint);
     };
     const auto pay = [this, zone] {
         UnlockZoneManager::Instance()
             .unlockZoneEntries.at(zone - 1)
             .unlockZone->GetComponent<UnlockMoney>()
             ->CheckStart();
-        Step();
+        RunFor(0.1f);  // one instalment at once, the next 0.08 s later
     };
-    const std::string before = start();
-    pay();
-    const std::string after = describe();
-    ASSERT_NE(after, before);
-    EXPECT_THAT(after, testing::StartsWith(fmt::format("money {} due 0 zone true", kWallet - kDue)));
-
-    int kill = 0;
-    for (bool cutOff = true; cutOff; ++kill) {
-        SCOPED_TRACE(fmt::format("killed at step {}", kill));
-        ASSERT_EQ(start(), before);
-        const FailingDisk& disk = FailingDisk::Install(kill, true);
+    // The last instalment, and two of ten before the wallet runs dry.
+    for (const auto& [wallet, due] : {std::pair<std::int64_t, std::int64_t>(100, 7), {4, 20}}) {
+        const auto start = [&] {
+            Crash();
+            fs::remove_all(SaveDir());
+            SaveZonesBought(zone - 1);
+            SaveManager::Instance().SaveMoney(1, wallet);
+            SaveManager::Instance().SaveTriggerSaveData(1, {{{zone, due}}});
+            Crash();
+            Play();
+            Settle();
+            return describe();
+        };
+        const std::string before = start();
         pay();
-        cutOff = disk.IsCutOff();
-        Crash();
-        Play();
-        EXPECT_THAT(describe(), testing::AnyOf(before, after));
+        const std::string after = describe();
+        ASSERT_LT(GameManager::Instance().Money(), wallet);
+
+        int kill = 0;
+        for (bool cutOff = true; cutOff; ++kill) {
+            SCOPED_TRACE(fmt::format("{} due, killed at step {}", due, kill));
+            ASSERT_EQ(start(), before);
+            const FailingDisk& disk = FailingDisk::Install(kill, true);
+            pay();
+            cutOff = disk.IsCutOff();
+            Crash();
+            Play();
+            EXPECT_THAT(describe(), testing::AnyOf(before, after));
+        }
+        EXPECT_GT(kill, 10);
     }
-    EXPECT_GT(kill, 10);
 }
 
 TEST_F(Restore, EveryLaterZoneKeepsItsRemainderWithinItsPrice) {

@@ -8,15 +8,14 @@
 namespace Testing {
 
 /// Counts the steps that change the disk, and from `failFrom` on fails every one or, when `isKilled`, drops
-/// it as a game killed at that instant would. A write that is stopped leaves half of its contents.
-struct FailingDisk : Engine::FileSystem {
+/// it as a game killed at that instant would. A write that is stopped leaves half of its contents. Flushes
+/// and syncs are steps too, but reach no further than the cache: a kill leaves the cache as it is.
+struct FailingDisk : Engine::UnflushedFileSystem {
     void Write(const Path& file, std::string_view contents) override {
         if (steps == failFrom) FileSystem::Write(file, contents.substr(0, contents.size() / 2));
         if (Count()) FileSystem::Write(file, contents);
     }
-    void Flush(const Path& file) override {
-        if (Count()) FileSystem::Flush(file);
-    }
+    void Flush(const Path&) override { Count(); }
     void Duplicate(const Path& from, const Path& to) override {
         if (Count()) FileSystem::Duplicate(from, to);
     }
@@ -26,9 +25,7 @@ struct FailingDisk : Engine::FileSystem {
     void Remove(const Path& file) override {
         if (Count()) FileSystem::Remove(file);
     }
-    void SyncFolder(const Path& folder) override {
-        if (Count()) FileSystem::SyncFolder(folder);
-    }
+    void SyncFolder(const Path&) override { Count(); }
 
     /// Whether the step goes ahead.
     bool Count() {
