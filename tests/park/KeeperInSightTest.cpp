@@ -44,6 +44,21 @@ TEST_F(KeeperInSight, WhatStandsInFrontOfHimFadesAndNothingElse) {
     EXPECT_THAT(millAlphas(), testing::AllOf(testing::Not(testing::IsEmpty()), testing::Each(1)));
 }
 
+TEST_F(KeeperInSight, ASignOverHisHeadFadesOnlyWhileItCoversHim) {
+    const Vec3 pad = NextZone().GetObject().Position();
+    const auto pointerAlphas = [] {
+        std::vector<float> alphas;
+        for (const Quad& quad : DrawList::Build().quads) {
+            if (quad.sprite && quad.sprite.Path().starts_with("pads/pointer")) alphas.push_back(quad.tint.a);
+        }
+        return alphas;
+    };
+    PutKeeper(pad);  // the arrow bobs over his face while he pays
+    EXPECT_THAT(pointerAlphas(), testing::Contains(testing::Lt(0.8f)));
+    PutKeeper(pad + Vec3(7, 0, 0));
+    EXPECT_THAT(pointerAlphas(), testing::AllOf(testing::Not(testing::IsEmpty()), testing::Each(1)));
+}
+
 TEST_F(KeeperInSight, APadAndWhatItShowsLieBelowHim) {
     GameManager::Instance().MoneyDrop(*FindFirst<MoneyInventory>(), 50);
     for (const Object* pad : {&FindFirst<MoneyInventory>()->GetObject(), &NextZone().GetObject()}) {

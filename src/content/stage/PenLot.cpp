@@ -270,7 +270,7 @@ private:
 
         // A figure that could not be read has no mark for it, and shows it at its feet.
         Object* mark = Util::FindChildRecursive(figure, "Bubble");
-        Object& bubble = AddGroup(mark ? *mark : figure, "Want", {}, Order::kSign, true);
+        Object& bubble = AddSign(mark ? *mark : figure, "Want", {});
         AddPicture(bubble, EatsMeat() ? "emoji/want_meat" : "emoji/want_plant");
         bubble.SetActive(false);
         auto& want = object.AddComponent<WantBubble>();

@@ -76,7 +76,7 @@ Stack& AddLoad(Object& person, Vec2 place = {}) {
 }
 
 GuestEmoji& AddMoods(Object& guest) {
-    Object& bubble = AddGroup(guest, "Mood", {0, 2.8f}, Order::kSign, true);
+    Object& bubble = AddSign(guest, "Mood", {0, 2.8f});
     auto& emoji = bubble.AddComponent<GuestEmoji>();
     emoji.m_heartEmojis = AddVariants(bubble, "emoji/heart_");
     emoji.m_frownEmojis = AddVariants(bubble, "emoji/frown_");
@@ -105,7 +105,7 @@ void BuildGuest(Object& object) {
 }
 
 TaskIconHandler& AddTaskBubble(Object& worker) {
-    Object& bubble = AddGroup(worker, "Task", {-0.5f, 3.1f}, Order::kSign, true);
+    Object& bubble = AddSign(worker, "Task", {-0.5f, 3.1f});
     bubble.SetLocalScale(Vec3(0.8f));
     AddPicture(bubble, "emoji/bubble");
     const auto icon = [&](const char* path, float width, float lift = 1.2f) -> Object& {

@@ -40,6 +40,12 @@ Object& AddGroup(Object& parent, std::string name, Vec2 place, int order, bool a
     return object;
 }
 
+Object& AddSign(Object& parent, std::string name, Vec2 place) {
+    Object& object = AddGroup(parent, std::move(name), place, Order::kSign, true);
+    object.GetComponent<SortingGroup>()->m_givesWay = true;
+    return object;
+}
+
 Object& AddPicture(Object& parent, std::string_view path, Vec2 place, int order) {
     Object& object = AddPoint(parent, std::string(path), place);
     if (Animator* animator = BuildFigure(object, Sprite::Load(path), order)) {
@@ -76,7 +82,7 @@ Ui::Image& AddLayerImage(Object& parent, std::string_view path, Vec2 place, Vec2
 }
 
 void AddPointer(Object& parent, Vec2 place) {
-    AddPicture(AddGroup(parent, "Pointer", place, Order::kSign, true), "pads/pointer");
+    AddPicture(AddSign(parent, "Pointer", place), "pads/pointer");
 }
 
 void PopIn(Object& object, float fromScale) {

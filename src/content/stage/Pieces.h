@@ -41,6 +41,8 @@ inline Engine::Vec3 OnGround(Engine::Vec2 place) {
 Engine::Object& AddPoint(Engine::Object& parent, std::string name, Engine::Vec2 place = {});
 /// A point whose descendants are drawn as one thing: among its siblings, or with `atRoot` among the whole park.
 Engine::Object& AddGroup(Engine::Object& parent, std::string name, Engine::Vec2 place, int order, bool atRoot = false);
+/// A group drawn over all that stands, as a sign over someone's head, that fades where it covers the keeper.
+Engine::Object& AddSign(Engine::Object& parent, std::string name, Engine::Vec2 place);
 /// A picture or a figure, named after its path. A figure starts somewhere in its idle clip.
 Engine::Object& AddPicture(Engine::Object& parent, std::string_view path, Engine::Vec2 place = {},
                            int order = Order::kStanding);

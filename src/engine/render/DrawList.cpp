@@ -23,6 +23,7 @@ struct Piece {
     float screenY = 0;
     std::uint32_t first = 0, count = 0;
     bool keepInSight = false;
+    bool givesWay = false;
 };
 
 /// The quads of one draw list, met in the order of the hierarchy, and the runs of them that the pieces show.
@@ -101,7 +102,8 @@ void Unveil(Gathering& gathering) {
         if (!kept->keepInSight) continue;
         const std::optional<Rect> body = InkAround(gathering, *kept);
         if (!body || Area(*body) <= 0) continue;
-        for (auto front = kept + 1; front != sorted.end() && front->order == kept->order; ++front) {
+        for (auto front = kept + 1; front != sorted.end(); ++front) {
+            if (front->order != kept->order && !front->givesWay) continue;
             const std::optional<Rect> cover = InkAround(gathering, *front, body);
             if (!cover) continue;
             const float share = Area(Overlap(*cover, *body)) / Area(*body);
@@ -180,6 +182,7 @@ private:
         whole.first = first;
         whole.count = std::uint32_t(runs.size()) - first;
         whole.keepInSight = group->m_keepInSight;
+        whole.givesWay = group->m_givesWay;
     }
 
     void Collect(const Object& object, std::vector<Piece>& pieces) {

@@ -28,6 +28,9 @@ public:
     /// Whatever of its own order stands in front of it and covers it is faded, the more the more it covers. Only
     /// among the things that sort against the whole scene.
     bool m_keepInSight = false;
+    /// Fades like what stands in front when it covers a thing kept in sight, though it sorts above it (a sign over
+    /// someone's head). Only among the things that sort against the whole scene.
+    bool m_givesWay = false;
 };
 
 }  // namespace Engine
