@@ -88,10 +88,12 @@ const std::vector<const Texture*>& Textures::Prepare(const std::vector<Quad>& qu
     const Clock::time_point deadline = Clock::now() + BudgetOf(patience);
     m_prepared.assign(quads.size(), nullptr);
     std::vector<const Picture*> pictures(quads.size()), awaited;
+    std::vector<float> scales(quads.size());
     for (std::size_t i = 0; i < quads.size(); ++i) {
         if (!quads[i].sprite) continue;
         Picture& picture = m_pictures[quads[i].sprite.Path()];
-        if (Ask(quads[i].sprite, picture, ShownScale(quads[i]), isExact)) awaited.push_back(&picture);
+        scales[i] = ShownScale(quads[i]);
+        if (Ask(quads[i].sprite, picture, scales[i], isExact)) awaited.push_back(&picture);
         pictures[i] = &picture;
     }
     if (patience == Patience::NewScene) m_spriteAtlas.Grow(kLargePageSide, kMostLargePages);
@@ -108,7 +110,7 @@ const std::vector<const Texture*>& Textures::Prepare(const std::vector<Quad>& qu
     }
 
     for (std::size_t i = 0; i < quads.size(); ++i) {
-        if (pictures[i]) m_prepared[i] = pictures[i]->Nearest(ShownScale(quads[i]));
+        if (pictures[i]) m_prepared[i] = pictures[i]->Nearest(scales[i]);
     }
     return m_prepared;
 }

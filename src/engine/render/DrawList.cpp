@@ -4,6 +4,7 @@
 #include <deque>
 #include <map>
 #include <span>
+#include <typeinfo>
 
 #include "engine/animation/ClipDriver.h"
 #include "engine/camera/Camera.h"
@@ -35,6 +36,29 @@ struct Gathering : public System {
     std::vector<std::uint32_t> runs;  ///< indices into `quads`
     std::vector<Piece> outermost;
     std::deque<std::vector<Piece>> members;  ///< one list for each depth of groups inside groups
+};
+
+/// What a component is to the sorter, known by its class. Asking once for each class spares a search of the
+/// class hierarchy for every component in every frame.
+class Kinds : public System {
+public:
+    enum Kind { kOther, kSprite, kLayer, kGroup };
+
+    Kind Of(const Component& component) {
+        const std::type_info* type = &typeid(component);
+        for (const auto& [known, kind] : m_known) {
+            if (known == type) return kind;
+        }
+        const Kind kind = dynamic_cast<const SpriteRenderer*>(&component) ? kSprite
+                          : dynamic_cast<const Ui::Layer*>(&component)    ? kLayer
+                          : dynamic_cast<const SortingGroup*>(&component) ? kGroup
+                                                                          : kOther;
+        m_known.emplace_back(type, kind);
+        return kind;
+    }
+
+private:
+    std::vector<std::pair<const std::type_info*, Kind>> m_known;
 };
 
 /// Where each picture has ink, measured once on a coarse raster.
@@ -157,7 +181,12 @@ public:
 private:
     void Walk(const Object& object, std::vector<Piece>& pieces) {
         if (!object.IsActive()) return;
-        const auto* group = object.GetComponent<SortingGroup>();
+        const SortingGroup* group = nullptr;
+        for (const auto& component : object.Components()) {
+            if (m_kinds.Of(*component) != Kinds::kGroup) continue;
+            group = static_cast<const SortingGroup*>(component.get());
+            break;
+        }
         if (!group || !group->IsLive()) return Collect(object, pieces);
 
         if (m_gathering.members.size() <= m_depth) m_gathering.members.emplace_back();
@@ -188,13 +217,16 @@ private:
     void Collect(const Object& object, std::vector<Piece>& pieces) {
         for (const auto& component : object.Components()) {
             if (!component->IsLive()) continue;
-            if (const auto* renderer = dynamic_cast<const SpriteRenderer*>(component.get())) {
+            const Kinds::Kind kind = m_kinds.Of(*component);
+            if (kind == Kinds::kSprite) {
+                const auto* renderer = static_cast<const SpriteRenderer*>(component.get());
                 if (!renderer->m_sprite) continue;
                 Quad quad = QuadOf(*renderer);
                 if (!quad.IsInSight()) continue;
                 Piece& piece = Add(pieces, object, renderer->m_sortingOrder);
                 Gather(piece, std::span(&quad, 1));
-            } else if (const auto* layer = dynamic_cast<const Ui::Layer*>(component.get())) {
+            } else if (kind == Kinds::kLayer) {
+                const auto* layer = static_cast<const Ui::Layer*>(component.get());
                 const auto painted = std::ranges::find(m_layers, layer, &Ui::PaintedLayer::layer);
                 if (painted == m_layers.end() || !painted->inWorld) continue;
                 Piece& piece = Add(pieces, object, layer->m_sortingOrder);
@@ -222,6 +254,7 @@ private:
     const Camera& m_camera;
     std::vector<Ui::PaintedLayer>& m_layers;
     Gathering& m_gathering;
+    Kinds& m_kinds = GetSystem<Kinds>();
     std::size_t m_depth = 0;  ///< of groups inside groups
 };
 
