@@ -223,7 +223,8 @@ private:
                 if (!renderer->m_sprite) continue;
                 Quad quad = QuadOf(*renderer);
                 if (!quad.IsInSight()) continue;
-                Piece& piece = Add(pieces, object, renderer->m_sortingOrder);
+                // The sprite lies on its object, so its plane's origin is where the object is on the screen.
+                Piece& piece = pieces.emplace_back(Piece{renderer->m_sortingOrder, quad.plane.origin.y});
                 Gather(piece, std::span(&quad, 1));
             } else if (kind == Kinds::kLayer) {
                 const auto* layer = static_cast<const Ui::Layer*>(component.get());
