@@ -9,6 +9,7 @@
 #include "shell/ui/UICageUpgrade.h"
 #include "shell/ui/UIEvent.h"
 #include "shell/ui/UIIngame.h"
+#include "shell/ui/UILevelUp.h"
 #include "shell/ui/UIMarketing.h"
 #include "shell/ui/UIMarketingSlot.h"
 #include "shell/ui/UIPlayerLevelUp.h"
@@ -193,6 +194,21 @@ TEST_F(ParkPanels, ATapPressesOneButtonAndNothingBeneathIt) {
         }
     }
     EXPECT_GT(closers, 60);
+}
+
+TEST_F(ParkPanels, APopUpThatOpensUnderATapTakesItOnlyOnceItHasPoppedIn) {
+    // The level-up comes due while the player is closing a guide card whose button lies where its own does.
+    const ButtonRef seeRewards = Panel<UILevelUp>("Canvas_Level_Up").BtnDia;
+    PanelPopupManager::Instance().OpenPopup("Canvas_GuidePopup");
+    RunFor(kPopInTime);
+    PanelPopupManager::Instance().OpenPopup("Canvas_Level_Up");
+    Tap(ScreenCenter(seeRewards->GetObject()));
+    RunFor(kPopInTime);
+    EXPECT_TRUE(IsOpen("Canvas_Level_Up"));
+    EXPECT_FALSE(IsOpen("Canvas_StarPass"));
+
+    ASSERT_TRUE(TapOn(seeRewards));
+    EXPECT_TRUE(IsOpen("Canvas_StarPass"));
 }
 
 // Paying

@@ -51,6 +51,22 @@ TweenPlayer& AddPlayer(Node piece, bool playsWhenShown, std::function<Tween(Obje
     return player;
 }
 
+/// A pop-up that opens just as the player taps what was there before takes no tap until it has popped in, so
+/// that a tap meant for the panel beneath does not press a button of the new one.
+void GuardWhileOpening(Object& root) {
+    constexpr float kSeconds = 0.3f;  ///< a little longer than the pop-in
+    Object& guard = AddBox(root, "TapGuard");
+    auto& cover = guard.AddComponent<Ui::Image>();
+    cover.m_color = Color::Hex(0x000000, 0);
+    cover.m_blocksPointer = true;
+    AddPlayer(root, true, [guard = Ref(guard)](Object& object) {
+        guard->SetActive(true);
+        return Tween::Wait(&object, kSeconds).IgnoreTimeScale().OnComplete(&object, [guard] {
+            if (guard) guard->SetActive(false);
+        });
+    });
+}
+
 }  // namespace
 
 Spot TopLeft(float x, float y, float width, float height) {
@@ -270,6 +286,7 @@ Modal AddModal(Object& root, std::string titleTerm, Vec2 size) {
     Ui::Label& title = AddTerm(ribbon, std::move(titleTerm), Fill(52, 8, 52, 26), Outlined(40));
     Ui::Button& close = AddIconButton(frame, Tone::Red, "UI/Icon/close", TopRight(-12, -26, 80, 80));
     close.GetObject().SetName("Close");
+    GuardWhileOpening(root);
     return {frame, body, title, close};
 }
 
