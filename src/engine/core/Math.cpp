@@ -4,9 +4,9 @@
 
 namespace Engine {
 
-Vec3 Affine::Undo(Vec3 point) const {
-    if (std::abs(glm::determinant(basis)) < 1e-30f) return {};
-    return glm::inverse(basis) * (point - origin);
+std::optional<glm::mat3> Affine::Inverse(const glm::mat3& basis) {
+    if (std::abs(glm::determinant(basis)) < 1e-30f) return std::nullopt;
+    return glm::inverse(basis);
 }
 
 Vec3 MoveTowards(Vec3 from, Vec3 to, float maxDistance) {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <numbers>
+#include <optional>
 
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -60,7 +61,13 @@ struct Affine {
 
     Vec3 Apply(Vec3 point) const { return basis * point + origin; }
     /// The point that Apply takes to `point`; zero when a scale of 0 has flattened the space.
-    Vec3 Undo(Vec3 point) const;
+    Vec3 Undo(Vec3 point) const { return Undo(point, Inverse(basis)); }
+    /// The same with the inverse of `basis` at hand.
+    Vec3 Undo(Vec3 point, const std::optional<glm::mat3>& inverse) const {
+        return inverse ? *inverse * (point - origin) : Vec3();
+    }
+    /// None when a scale of 0 has flattened the space.
+    static std::optional<glm::mat3> Inverse(const glm::mat3& basis);
 };
 
 inline float Clamp01(float value) {

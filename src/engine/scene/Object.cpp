@@ -123,7 +123,7 @@ void Object::SetParent(Object* parent, Keep keep) {
         const Vec3 position = Position();
         const Quat rotation = Rotation();
         const Vec3 scale = WorldScale();
-        m_localPosition = parent ? parent->ToWorld().Undo(position) : position;
+        m_localPosition = parent ? parent->FromWorld(position) : position;
         m_localRotation = parent ? glm::conjugate(parent->Rotation()) * rotation : rotation;
         m_localScale = parent ? DivideScale(scale, parent->WorldScale()) : scale;
     }
@@ -167,7 +167,7 @@ Vec3 Object::WorldScale() const {
 }
 
 void Object::SetPosition(Vec3 position) {
-    SetLocalPosition(m_parent ? m_parent->ToWorld().Undo(position) : position);
+    SetLocalPosition(m_parent ? m_parent->FromWorld(position) : position);
 }
 
 void Object::SetRotation(Quat rotation) {
@@ -175,23 +175,22 @@ void Object::SetRotation(Quat rotation) {
 }
 
 void Object::MarkMoved() {
-    m_moved = true;
-    ++s_moves;
+    if (std::exchange(m_isStale, true)) return;
+    for (Object* child : m_children) child->MarkMoved();
 }
 
 void Object::RefreshToWorld() const {
     const Affine* above = m_parent ? &m_parent->ToWorld() : nullptr;
-    const std::uint64_t aboveSolution = m_parent ? m_parent->m_solution : 0;
-    if (m_moved || aboveSolution != m_parentSolution) {
-        glm::mat3 local = m_localRotation == Quat() ? glm::mat3(1) : glm::mat3_cast(m_localRotation);
-        for (int axis = 0; axis < 3; ++axis) local[axis] *= m_localScale[axis];
-        m_toWorld =
-            above ? Affine{above->basis * local, above->Apply(m_localPosition)} : Affine{local, m_localPosition};
-        m_solution = ++s_lastSolution;
-        m_parentSolution = aboveSolution;
-        m_moved = false;
-    }
-    m_checkedAt = s_moves;
+    glm::mat3 local = m_localRotation == Quat() ? glm::mat3(1) : glm::mat3_cast(m_localRotation);
+    for (int axis = 0; axis < 3; ++axis) local[axis] *= m_localScale[axis];
+    m_toWorld = above ? Affine{above->basis * local, above->Apply(m_localPosition)} : Affine{local, m_localPosition};
+    m_isStale = m_hasFromWorld = false;
+}
+
+Vec3 Object::FromWorld(Vec3 point) const {
+    const Affine& toWorld = ToWorld();
+    if (!std::exchange(m_hasFromWorld, true)) m_fromWorld = Affine::Inverse(toWorld.basis);
+    return toWorld.Undo(point, m_fromWorld);
 }
 
 void Object::Attach(std::unique_ptr<Component> component) {

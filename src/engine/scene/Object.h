@@ -1,9 +1,9 @@
 #pragma once
 
 #include <any>
-#include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -83,9 +83,9 @@ public:
     Vec3 Forward() const { return Rotation() * kForward; }
 
     /// Takes points from the object's own space to the world. It is worked out when it is read, and kept until
-    /// the object or one of its parents moves: a move costs the same however much hangs below.
+    /// the object or one of its parents moves. A move marks only what has been read since the last move.
     const Affine& ToWorld() const {
-        if (m_checkedAt != s_moves) RefreshToWorld();
+        if (m_isStale) RefreshToWorld();
         return m_toWorld;
     }
 
@@ -163,17 +163,13 @@ private:
     void SpreadActive(bool active, std::vector<Component*>& affected);
     void MarkMoved();
     void RefreshToWorld() const;
-
-    /// Counts the moves of all objects, so that a read finds at once that nothing has moved since the last.
-    static inline std::uint64_t s_moves = 1;
-    /// Numbers each value that some m_toWorld takes, so that a child can tell whether its parent's has changed.
-    static inline std::uint64_t s_lastSolution = 0;
+    /// The point in its own space that ToWorld takes to `point`.
+    Vec3 FromWorld(Vec3 point) const;
 
     Object* m_parent = nullptr;
-    mutable std::uint64_t m_checkedAt = 0;       ///< the value of s_moves when m_toWorld was last found sound
-    mutable std::uint64_t m_solution = 0;        ///< the number of m_toWorld's value
-    mutable std::uint64_t m_parentSolution = 0;  ///< that of the parent's, from which it was worked out
-    mutable bool m_moved = true;                 ///< the local place has changed since m_toWorld was worked out
+    /// m_toWorld has to be worked out again. All below a stale object are stale too, so that a move stops
+    /// where it finds one.
+    mutable bool m_isStale = true;
     bool m_activeSelf = true;
     bool m_active = false;
     bool m_heldBack = false;  ///< being built, or being destroyed: inactive whatever its switch says
@@ -183,6 +179,8 @@ private:
     Quat m_localRotation;
     Vec3 m_localScale{1};
     mutable Affine m_toWorld;
+    mutable std::optional<glm::mat3> m_fromWorld;  ///< the inverse of m_toWorld's basis, once it has been asked for
+    mutable bool m_hasFromWorld = false;
     std::vector<Object*> m_children;  ///< owned
     std::vector<std::unique_ptr<Component>> m_components;
     std::string m_name;
