@@ -60,8 +60,10 @@ float FloatingStick::EvaluateInputValue(float offset) const {
 }
 
 void UIJoystick::OnUpdate() {
-    if (!Ui::IsPointerOverInterface()) {
-        if (Input::WasPointerPressed()) {
+    // The interface is asked only when a press or a steer could follow: that takes a search of its widgets.
+    const bool pressed = Input::WasPointerPressed();
+    if ((pressed || (Input::IsPointerHeld() && _isTouchStart)) && !Ui::IsPointerOverInterface()) {
+        if (pressed) {
             _isTouchStart = true;
             Press(Input::PressPosition());
         }
