@@ -61,6 +61,19 @@ TEST_F(Animation, TriggersAndParametersChooseTheState) {
     RunFor(0.2f);
     EXPECT_TRUE(m_animator.IsInState("Move"));
     EXPECT_THAT(m_ear.m_heard, ElementsAre("Done", "Step"));
+
+    // A change that comes after quiet frames is seen as well.
+    m_animator.SetInteger("State", 0);
+    m_animator.Play("Idle");
+    RunFor(0.5f);
+    EXPECT_TRUE(m_animator.IsInState("Idle"));
+    m_animator.SetInteger("State", 12);
+    Step();
+    EXPECT_TRUE(m_animator.IsInState("Move"));
+    RunFor(0.5f);
+    m_animator.SetTrigger("Greet");
+    Step();
+    EXPECT_TRUE(m_animator.IsInState("Wave"));
 }
 
 TEST_F(Animation, AFigureWithAReachIsPosedOnlyWhereItIsDrawnAndKeepsItsTimeAndEvents) {

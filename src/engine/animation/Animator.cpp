@@ -1,5 +1,7 @@
 #include "engine/animation/Animator.h"
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 
 namespace Engine {
@@ -19,12 +21,14 @@ bool Animator::IsInState(NameHash state) const {
 }
 
 void Animator::SetFloat(NameHash parameter, float value) {
-    for (auto& [name, stored] : m_parameters) {
-        if (name != parameter) continue;
-        stored = value;
-        return;
+    const auto stored = std::ranges::find(m_parameters, parameter, &std::pair<NameHash, float>::first);
+    if (stored != m_parameters.end() && stored->second == value) return;
+    if (stored == m_parameters.end()) {
+        m_parameters.emplace_back(parameter, value);
+    } else {
+        stored->second = value;
     }
-    m_parameters.emplace_back(parameter, value);
+    ChooseAgain();
 }
 
 float Animator::GetFloat(NameHash parameter) const {

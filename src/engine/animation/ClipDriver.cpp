@@ -1,6 +1,7 @@
 #include "engine/animation/ClipDriver.h"
 
 #include <optional>
+#include <utility>
 
 #include "engine/core/System.h"
 #include "engine/core/Time.h"
@@ -62,6 +63,7 @@ void ClipDriver::Start(int clip) {
     m_clip = clip;
     m_time = 0;
     ++m_playCount;
+    m_choiceIsDue = true;
 }
 
 void ClipDriver::SkipTo(float share) {
@@ -69,7 +71,10 @@ void ClipDriver::SkipTo(float share) {
 }
 
 void ClipDriver::Advance(float seconds) {
-    ChooseClip();
+    if (std::exchange(m_choiceIsDue, false) || m_clips.get() != m_chosenFrom) {
+        m_chosenFrom = m_clips.get();
+        ChooseClip();
+    }
     if (HasEnded() || !(m_speed > 0)) return;
 
     const Clip& clip = Playing();

@@ -44,8 +44,10 @@ protected:
     void SkipTo(float share);
     void Pose();
 
-    /// Called each frame before the time advances.
+    /// Called before the time advances, in the first frame and in each after a clip starts or ChooseAgain.
     virtual void ChooseClip() {}
+    /// For a change that ChooseClip should see.
+    void ChooseAgain() { m_choiceIsDue = true; }
 
 private:
     friend class AnimationSystem;
@@ -70,6 +72,8 @@ private:
     int m_clip = -1;
     float m_time = 0;          ///< seconds into the clip
     unsigned m_playCount = 0;  ///< tells whether an event's handler has started something else
+    bool m_choiceIsDue = true;
+    const ClipSet* m_chosenFrom = nullptr;  ///< the set that ChooseClip last saw
     int m_posedClip = -1;
     float m_posedTime = -1;
     std::vector<Part> m_parts;  ///< at rest, in the order of ClipSet::parts
