@@ -83,6 +83,20 @@ TEST(TextTest, StartIsTheRightInArabicButCountersKeepTheirOrder) {
     EXPECT_LT(firstColumnInk(Shape("_ 8", kNoLimit, {}, "ar")), 6);
 }
 
+TEST(TextTest, LinesKeepOnePitchWhateverFaceFillsIn) {
+    // The Arabic face keeps room for stacked marks that would part its lines by twice the size.
+    const float arabicLine = Shape("حظيرة", kNoLimit, {}, "ar").Size().y;
+    EXPECT_LE(arabicLine, 1.6f * TextStyle().size);
+    for (const char* text : {"حظيرة\nVIP", "VIP\nحظيرة", "حظيرة.\nحظيرة"}) {
+        const TextBlock block = Shape(text, kNoLimit, {}, "ar");
+        EXPECT_EQ(block.Lines().size(), 2u) << text;
+        EXPECT_FLOAT_EQ(block.Size().y, 2 * arabicLine) << text;
+        EXPECT_LT(block.InkBounds().Size().y, 2 * arabicLine) << text;
+    }
+    // Lines of one face lie where they always have.
+    EXPECT_FLOAT_EQ(Shape("Pen\nGate\nShop").Size().y, 3 * Shape("Pen").Size().y);
+}
+
 TEST(TextTest, WrapsThenShrinksThenSaysItDoesNotFit) {
     const char* text = "Feed the dinosaurs";
     const TextBlock wrapped = Shape(text, {180, 100});

@@ -26,6 +26,10 @@ namespace {
 constexpr float kShrinkStep = 0.93f;
 constexpr float kFitTolerance = 0.5f;  ///< pixels
 constexpr float kInkMargin = 1;        ///< pixels of room for the smoothed edge
+/// Of the size. A face may keep room for marks stacked far above and below its letters (Arabic's does), which would
+/// part its lines by twice the size; no line of a block takes more than this.
+constexpr float kTallestLine = 1.6f;
+constexpr int kLineSlack = PANGO_SCALE / 8;  ///< by which lines may lie off the pitch and stay where they are
 
 std::uint64_t g_shapedCount = 0;
 
@@ -144,8 +148,84 @@ void SetSource(cairo_t* cairo, Color color) {
 }  // namespace
 
 struct TextBlock::Shaped {
+    /// In the layout's units, y down.
+    struct Line {
+        int x = 0;         ///< of its left edge
+        int baseline = 0;  ///< where the block's own spacing puts it
+    };
+
+    /// Puts the lines at one pitch, that of the tallest, so that a face that fills in on one line does not part it
+    /// from the others. Lines of one face keep the places that the layout gave them.
+    void Space(float fontSize) {
+        struct Natural {
+            PangoRectangle ink, logical;
+            int baseline;
+        };
+        std::vector<Natural> natural;
+        PangoLayoutIter* iter = pango_layout_get_iter(layout.get());
+        do {
+            Natural& line = natural.emplace_back();
+            pango_layout_iter_get_line_extents(iter, &line.ink, &line.logical);
+            line.baseline = pango_layout_iter_get_baseline(iter);
+        } while (pango_layout_iter_next_line(iter));
+        pango_layout_iter_free(iter);
+
+        const int tallest = int(kTallestLine * fontSize * PANGO_SCALE);
+        const auto pitchOf = [&](const Natural& line) { return std::min(line.logical.height, tallest); };
+        const Natural& model = *std::ranges::max_element(natural, {}, pitchOf);
+        const int pitch = pitchOf(model);
+        // A line that is too tall gives up as much room above as below.
+        const int baselineInLine = model.baseline - model.logical.y - (model.logical.height - pitch) / 2;
+
+        pango_layout_get_extents(layout.get(), &ink, &extent);
+        const int top = natural.front().logical.y;
+        const auto baselineOf = [&](std::size_t i) { return top + pitch * int(i) + baselineInLine; };
+        lines.clear();
+        isRespaced = false;
+        for (std::size_t i = 0; i < natural.size(); ++i) {
+            isRespaced |= std::abs(baselineOf(i) - natural[i].baseline) > kLineSlack;
+            lines.push_back({natural[i].logical.x, baselineOf(i)});
+        }
+        if (!isRespaced) return;
+
+        extent.height = pitch * int(natural.size());
+        ink = {};
+        for (std::size_t i = 0; i < natural.size(); ++i) {
+            PangoRectangle lineInk = natural[i].ink;
+            lineInk.y += lines[i].baseline - natural[i].baseline;
+            if (lineInk.width <= 0 || lineInk.height <= 0) continue;
+            if (ink.width <= 0 || ink.height <= 0) {
+                ink = lineInk;
+                continue;
+            }
+            const int right = std::max(ink.x + ink.width, lineInk.x + lineInk.width);
+            const int bottom = std::max(ink.y + ink.height, lineInk.y + lineInk.height);
+            ink.x = std::min(ink.x, lineInk.x);
+            ink.y = std::min(ink.y, lineInk.y);
+            ink.width = right - ink.x;
+            ink.height = bottom - ink.y;
+        }
+    }
+
+    /// Draws the lines where Space put them, outlined or filled, from the current point.
+    void Draw(cairo_t* cairo, bool asPath) const {
+        // Moving to each line would round its place to the device's grid, which the layout's own drawing does not.
+        if (!isRespaced)
+            return asPath ? pango_cairo_layout_path(cairo, layout.get()) : pango_cairo_show_layout(cairo, layout.get());
+        double x = 0, y = 0;
+        if (cairo_has_current_point(cairo)) cairo_get_current_point(cairo, &x, &y);
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            PangoLayoutLine* line = pango_layout_get_line_readonly(layout.get(), int(i));
+            cairo_move_to(cairo, x + ToPixels(lines[i].x), y + ToPixels(lines[i].baseline));
+            asPath ? pango_cairo_layout_line_path(cairo, line) : pango_cairo_show_layout_line(cairo, line);
+        }
+    }
+
     OwnedObject<PangoLayout> layout;
     Owned<PangoFontDescription, pango_font_description_free> font;
+    std::vector<Line> lines;
+    PangoRectangle ink{}, extent{};  ///< of the spaced lines
+    bool isRespaced = false;         ///< whether any line lies elsewhere than the layout put it
 };
 
 TextBlock::TextBlock(std::string_view text, const TextStyle& style, Vec2 box, const Localization::Language& language)
@@ -192,8 +272,8 @@ bool TextBlock::TrySize(float fontSize, Vec2 box) {
     pango_font_description_set_absolute_size(m_shaped->font.get(), fontSize * PANGO_SCALE);
     pango_layout_set_font_description(layout, m_shaped->font.get());
 
-    PangoRectangle ink, lines;
-    pango_layout_get_extents(layout, &ink, &lines);
+    m_shaped->Space(fontSize);
+    const PangoRectangle &ink = m_shaped->ink, &lines = m_shaped->extent;
     m_size = {ToPixels(lines.width), ToPixels(lines.height)};
     // Some scripts' fonts keep much room above and below a line, which need not be inside the box.
     const float height = std::min(m_size.y, ToPixels(ink.height) + 2 * m_style.outlineWidth + fontSize / 4);
@@ -201,8 +281,7 @@ bool TextBlock::TrySize(float fontSize, Vec2 box) {
 }
 
 void TextBlock::Position(Vec2 box, bool rightToLeft) {
-    PangoRectangle ink, lines;
-    pango_layout_get_extents(m_shaped->layout.get(), &ink, &lines);
+    const PangoRectangle &ink = m_shaped->ink, &lines = m_shaped->extent;
     for (int axis = 0; axis < 2; ++axis) {
         if (box[axis] >= kUnbounded) box[axis] = m_size[axis];
     }
@@ -239,7 +318,7 @@ Raster TextBlock::Rasterise(float scale) const {
         cairo_translate(cairo, m_origin.x, m_origin.y);
 
         if (m_style.outlineWidth > 0) {
-            pango_cairo_layout_path(cairo, m_shaped->layout.get());
+            m_shaped->Draw(cairo, true);
             SetSource(cairo, m_style.outlineColor);
             cairo_set_line_width(cairo, 2 * m_style.outlineWidth);
             cairo_set_line_join(cairo, CAIRO_LINE_JOIN_ROUND);
@@ -247,7 +326,7 @@ Raster TextBlock::Rasterise(float scale) const {
         }
         SetSource(cairo, m_style.color);
         cairo_move_to(cairo, 0, 0);
-        pango_cairo_show_layout(cairo, m_shaped->layout.get());
+        m_shaped->Draw(cairo, false);
     });
 }
 
