@@ -55,8 +55,11 @@ SDL_Texture* Atlas::Slot::Use() const {
 Atlas::Atlas(SDL_Renderer* renderer, int pageSide, int pagesKept)
     : m_renderer(renderer), m_pageSide(pageSide), m_pixelsKept(std::int64_t(pageSide) * pageSide * pagesKept) {}
 
-void Atlas::Grow(int side, int most) {
-    if (std::ranges::count(m_pages, side, &Page::side) < most) MakePage(side);
+void Atlas::Grow(int side, int empty) {
+    const auto isEmpty = [&](const std::shared_ptr<Page>& page) { return page->side == side && page->shelves.empty(); };
+    for (auto count = std::ranges::count_if(m_pages, isEmpty); count < empty; ++count) {
+        if (!MakePage(side)) return;
+    }
 }
 
 Atlas::Slot Atlas::Add(const Raster& raster) {

@@ -36,8 +36,8 @@ public:
     /// It adds pages of `pageSide` as it needs them, and keeps as many pixels as `pagesKept` of those have.
     Atlas(SDL_Renderer* renderer, int pageSide, int pagesKept);
 
-    /// Adds a page of that side, unless it has `most` such pages.
-    void Grow(int side, int most);
+    /// Adds pages of that side until `empty` of them hold nothing yet.
+    void Grow(int side, int empty);
 
     /// Lost from the start when the raster is empty, or the device has no texture for it.
     Slot Add(const Engine::Raster& raster);

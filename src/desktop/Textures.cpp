@@ -12,8 +12,9 @@ namespace {
 
 constexpr int kPageSide = 1024;
 constexpr int kSpritePagesKept = 64, kTextPagesKept = 4;
-/// Large pages mean fewer calls, but one takes longer to make than a frame lasts: they come with a new scene.
-constexpr int kLargePageSide = 2048, kMostLargePages = 3;
+/// Large pages mean fewer calls, but one takes longer to make than a frame lasts: a new scene comes with room
+/// for about all that a stage shows, so that hardly a page is made in play.
+constexpr int kLargePageSide = 2048, kLargePagesForAScene = 3;
 
 constexpr float kStepsToDouble = 3;
 constexpr float kStepSlack = 0.25f;  ///< of a step: how far a raster is enlarged before the next is taken
@@ -96,7 +97,7 @@ const std::vector<const Texture*>& Textures::Prepare(const std::vector<Quad>& qu
         if (Ask(quads[i].sprite, picture, scales[i], isExact)) awaited.push_back(&picture);
         pictures[i] = &picture;
     }
-    if (patience == Patience::NewScene) m_spriteAtlas.Grow(kLargePageSide, kMostLargePages);
+    if (patience == Patience::NewScene) m_spriteAtlas.Grow(kLargePageSide, kLargePagesForAScene);
     for (std::size_t i = 0; i < quads.size(); ++i) {
         if (quads[i].text) m_prepared[i] = PrepareText(quads[i], isExact, deadline);
     }

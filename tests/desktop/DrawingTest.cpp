@@ -126,6 +126,17 @@ TEST_F(TexturesTest, APopInIsRasterisedOnceAndASizeThatStaysGetsItsOwnRaster) {
     EXPECT_EQ(m_textures.RastersMade(), 2);
 }
 
+TEST_F(TexturesTest, ANewSceneMakesRoomForItsPicturesAtOnceWhateverTheLastOneLeft) {
+    for (int scene = 0; scene < 2; ++scene) {
+        Show(QuadOf("test/flag", float(1 + scene)), Patience::NewScene);
+        const std::size_t pages = m_textures.PageCount();
+        // More than a thousand pixels a side, so one to a page, and at a new size in each scene.
+        const float large = float(30 - 6 * scene) / Screen::Scale();
+        for (const char* picture : {"test/tile", "test/disc"}) Show(QuadOf(picture, large), Patience::Unlimited);
+        EXPECT_EQ(m_textures.PageCount(), pages) << "scene " << scene;
+    }
+}
+
 TEST_F(TexturesTest, ALabelIsRasterisedAgainOnlyOnceItsSizeRests) {
     Quad quad = LabelOf(7);
     for (int frame = 0; frame < 240; ++frame) {
