@@ -30,6 +30,11 @@ void StageInPlay(benchmark::State& state) {
     Desktop::Renderer renderer(window.Handle());
     const auto runFrame = [&](Patience patience) {
         session.Step();
+        if (patience == Patience::NewScene) {
+            renderer.WarmScene();
+        } else {
+            renderer.WarmNew();
+        }
         renderer.Draw(DrawList::Build(), patience);
         FinishDrawing(renderer.Handle());
     };
@@ -48,7 +53,6 @@ void StageInPlay(benchmark::State& state) {
         while (Scenes::IsLoading()) session.Step();
         runFrame(Patience::NewScene);
     });
-    renderer.WarmScene();
 
     std::vector<double> growing, panels, full;
     Hitches hitches;

@@ -27,7 +27,6 @@ using FloatSeconds = std::chrono::duration<float>;
 constexpr float kLongestFrame = 0.1f;  ///< seconds
 /// A little ahead of the target, so that a display of that very rate sets the pace.
 constexpr float kPaceLead = 0.995f;
-constexpr std::uint64_t kFramesBetweenWarmings = 120;
 
 void ReportLocale() {
     // The process itself keeps the C locale, in which its files are read and written.
@@ -114,7 +113,11 @@ private:
         const bool wasLoading = Scenes::IsLoading();
         m_runtime.Step(std::min(FloatSeconds(m_frameBegan - before).count(), kLongestFrame));
         const bool isNewScene = Time::Frame() == 1 || (wasLoading && !Scenes::IsLoading());
-        if (isNewScene || Time::Frame() % kFramesBetweenWarmings == 0) m_renderer.WarmScene();
+        if (isNewScene) {
+            m_renderer.WarmScene();
+        } else {
+            m_renderer.WarmNew();
+        }
 
         KeepScreenAwake();
         m_renderer.Draw(DrawList::Build(), isNewScene ? Patience::NewScene : Patience::InPlay);

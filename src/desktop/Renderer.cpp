@@ -88,9 +88,18 @@ void Renderer::Draw(const DrawList& list, Patience patience) {
 
 void Renderer::WarmScene() {
     for (const Object* root : Scenes::Roots()) WarmBelow(*root, m_textures);
+    WarmNew();
+}
+
+void Renderer::WarmNew() {
     // What is made in play, from a hired worker to a panel, would otherwise wait for its pictures when it appears.
     for (; m_templatesWarmed < Template::CountMade(); ++m_templatesWarmed) {
         if (const Template made = Template::Made(m_templatesWarmed)) WarmBelow(made.Prototype(), m_textures);
+    }
+    // So would a picture that code keeps aside, such as a button's look when it is disabled. A figure is shown in
+    // its parts, which are read too.
+    for (; m_picturesWarmed < Sprite::CountRead(); ++m_picturesWarmed) {
+        if (const Sprite read = Sprite::Read(m_picturesWarmed); read.Parts().empty()) m_textures.Warm(read);
     }
 }
 

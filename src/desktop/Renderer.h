@@ -13,11 +13,15 @@ public:
 
     /// The target must be as large as Engine::Screen says.
     void Draw(const Engine::DrawList& list, Patience patience);
-    /// Has the scene's pictures rasterised ahead of their use: the hidden ones, those out of view, and those of
-    /// the templates made since the last call.
+    /// Has the scene's pictures rasterised ahead of their use, the hidden ones and those out of view, then does
+    /// what WarmNew does. It walks every object: for a new scene.
     void WarmScene();
+    /// Has rasterised ahead the pictures of the templates made since the last call, and the pictures read since
+    /// then, which code may yet hand to an object. Cheap when there are none.
+    void WarmNew();
 
     SDL_Renderer* Handle() const { return m_renderer.get(); }
+    const Textures& Rasters() const { return m_textures; }
 
 private:
     /// What the triangles of one call share.
@@ -44,7 +48,7 @@ private:
     State m_state;
     std::vector<SDL_Vertex> m_vertices;
     std::vector<Engine::Patch> m_patches;
-    std::size_t m_templatesWarmed = 0;
+    std::size_t m_templatesWarmed = 0, m_picturesWarmed = 0;
 };
 
 }  // namespace Desktop

@@ -93,6 +93,23 @@ TEST_F(DrawingTest, AScreenshotShowsTintsClipsAndTextTheRightWayUp) {
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("test/broken")));
 }
 
+TEST_F(DrawingTest, APictureThatCodeKeepsAsideIsRasterisedBeforeItIsShownAndThatIsTheOneDrawn) {
+    const HiddenWindow window(360, 640);
+    Renderer renderer(window.Handle());
+    const Sprite aside = Sprite::Load("test/disc");
+    renderer.WarmNew();
+    const Clock::time_point deadline = Clock::now() + std::chrono::seconds(5);
+    while (renderer.Rasters().RastersMade() == 0 && Clock::now() < deadline) renderer.Draw({}, Patience::InPlay);
+    ASSERT_EQ(renderer.Rasters().RastersMade(), 1);
+
+    renderer.Draw({.background = Color(), .quads = {QuadOf("test/disc")}}, Patience::InPlay);
+    EXPECT_EQ(renderer.Rasters().RastersMade(), 1);
+    std::uint32_t middle = 0;
+    const SDL_Rect spot{int(125 * Screen::Scale()), int(640 - 125 * Screen::Scale()), 1, 1};
+    SDL_RenderReadPixels(renderer.Handle(), &spot, SDL_PIXELFORMAT_ARGB8888, &middle, sizeof middle);
+    EXPECT_EQ(middle & 0xffffff, 0xffffffu);
+}
+
 class TexturesTest : public DrawingTest {
 protected:
     static Quad LabelOf(int number) {

@@ -1,6 +1,9 @@
 #include "content/ui/UpgradePanels.h"
 
+#include <fmt/format.h>
+
 #include "content/ui/Kit.h"
+#include "foundation/data/CReferenceManager.h"
 #include "shell/ui/Payment.h"
 #include "shell/ui/UICageUpgrade.h"
 #include "shell/ui/UIMarketing.h"
@@ -83,6 +86,12 @@ void FillOffice(UIListPanel& panel, std::string titleTerm, Template cell, float 
     panel.m_cellViewSize = cellHeight;
 }
 
+/// A cell takes its picture from a row of a table only as it is shown. Reading every row's picture when the cell is
+/// built has them rasterised ahead, with the cell's own.
+void ReadPicture(std::string_view folder, std::string_view name) {
+    Sprite::Find(fmt::format("{}/{}", folder, name));
+}
+
 Pips AddWorkerSkill(Node card, std::string_view picture, std::string term, float y, Color color) {
     AddIcon(card, picture, TopLeft(172, y, 42, 42));
     AddTerm(card, std::move(term), TopLeft(220, y, 184, 42), Ink(24, TextAlign::Start, kSoftInk));
@@ -92,6 +101,9 @@ Pips AddWorkerSkill(Node card, std::string_view picture, std::string term, float
 void BuildWorkerCell(Object& cell) {
     Ui::Element::Of(cell).SetSize({kCardWidth, kWorkerCardHeight});
     auto& slot = cell.AddComponent<UIWorkerSlot>();
+    for (const auto& [id, row] : Game::CReferenceManager::Instance().GetRefWorker()) {
+        ReadPicture("UI/WorkerProfile", row.ProfileAssetID);
+    }
     slot.profileNormalColor = Color::Hex(0xd5f2c8);
     slot.profileRareColor = Color::Hex(0xbfe3fb);
     slot.profileEpicColor = Color::Hex(0xdcc8f7);
@@ -138,6 +150,9 @@ void BuildWorkerCell(Object& cell) {
 void BuildMarketingCell(Object& cell) {
     Ui::Element::Of(cell).SetSize({kCardWidth, kUpgradeCardHeight});
     auto& slot = cell.AddComponent<UIMarketingSlot>();
+    for (const auto& [id, levels] : Game::CReferenceManager::Instance().GetRefMarketingSkillInfo()) {
+        for (const Game::RefMarketingSkillInfo& level : levels) ReadPicture("UI/IconKMT", level.IconAssetID);
+    }
     Ui::Image& card = AddCard(cell, Fill());
     slot.skillIcon = AddEmblem(card, "");
     slot.m_levelUpAnimation = AddBump(slot.skillIcon, 0.3f);

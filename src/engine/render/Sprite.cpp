@@ -100,6 +100,7 @@ struct SpriteCache : System {
     };
 
     std::map<std::string, Entry, std::less<>> entries;
+    std::vector<Sprite> read;  ///< in the order they were read
 };
 
 }  // namespace
@@ -119,7 +120,16 @@ Sprite Sprite::Find(std::string_view path) {
     Sprite sprite;
     sprite.m_data = path.find('#') == std::string_view::npos ? ReadWhole(path) : ReadPart(path);
     entries[std::string(path)].sprite = sprite;
+    GetSystem<SpriteCache>().read.push_back(sprite);
     return sprite;
+}
+
+std::size_t Sprite::CountRead() {
+    return GetSystem<SpriteCache>().read.size();
+}
+
+Sprite Sprite::Read(std::size_t index) {
+    return GetSystem<SpriteCache>().read.at(index);
 }
 
 std::shared_ptr<const Sprite::Data> Sprite::ReadWhole(std::string_view path) {

@@ -36,6 +36,10 @@ public:
     static Sprite Load(std::string_view path);
     /// The same, but a missing picture is not logged.
     static Sprite Find(std::string_view path);
+    /// How many pictures have been read, missing ones included, for caches that look at each one once.
+    static std::size_t CountRead();
+    /// The one read after `index` others; empty when it was missing.
+    static Sprite Read(std::size_t index);
 
     explicit operator bool() const { return m_data != nullptr; }
     bool operator==(const Sprite&) const = default;
