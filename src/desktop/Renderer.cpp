@@ -8,6 +8,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
 
 using namespace Engine;
 
@@ -42,13 +43,16 @@ Uint8 ToByte(float channel) {
     return Uint8(Clamp01(channel) * 255 + 0.5f);
 }
 
-void WarmBelow(const Object& object, Textures& textures) {
+void WarmBelow(const Object& object, Textures& textures, bool withTexts) {
     if (const auto* renderer = object.GetComponent<SpriteRenderer>()) {
         textures.Warm(renderer->m_sprite);
     } else if (const auto* image = object.GetComponent<Ui::Image>()) {
         textures.Warm(image->m_sprite);
+    } else if (const auto* label = object.GetComponent<Ui::Label>(); withTexts && label && !label->Text().empty()) {
+        // Laid out now for the box it has, and drawn at the screen's own scale, as an opened panel shows it.
+        textures.Warm(label->Block(), Screen::Scale());
     }
-    for (const Object* child : object.Children()) WarmBelow(*child, textures);
+    for (const Object* child : object.Children()) WarmBelow(*child, textures, withTexts);
 }
 
 }  // namespace
@@ -87,14 +91,14 @@ void Renderer::Draw(const DrawList& list, Patience patience) {
 }
 
 void Renderer::WarmScene() {
-    for (const Object* root : Scenes::Roots()) WarmBelow(*root, m_textures);
+    for (const Object* root : Scenes::Roots()) WarmBelow(*root, m_textures, true);
     WarmNew();
 }
 
 void Renderer::WarmNew() {
     // What is made in play, from a hired worker to a panel, would otherwise wait for its pictures when it appears.
     for (; m_templatesWarmed < Template::CountMade(); ++m_templatesWarmed) {
-        if (const Template made = Template::Made(m_templatesWarmed)) WarmBelow(made.Prototype(), m_textures);
+        if (const Template made = Template::Made(m_templatesWarmed)) WarmBelow(made.Prototype(), m_textures, false);
     }
     // So would a picture that code keeps aside, such as a button's look when it is disabled. A figure is shown in
     // its parts, which are read too.

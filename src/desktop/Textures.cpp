@@ -26,6 +26,8 @@ constexpr std::uint64_t kFramesToSettle = 8;
 constexpr float kSettledTolerance = 1e-4f;  ///< tight, so that a slow pulse does not count as rest
 
 constexpr Clock::duration kUploadBudget = 2ms;
+/// Of a frame's time, what may go to texts that are not shown yet.
+constexpr Clock::duration kWarmingBudget = 1ms;
 
 Clock::duration BudgetOf(Patience patience) {
     switch (patience) {
@@ -113,6 +115,7 @@ const std::vector<const Texture*>& Textures::Prepare(const std::vector<Quad>& qu
     for (std::size_t i = 0; i < quads.size(); ++i) {
         if (pictures[i]) m_prepared[i] = pictures[i]->Nearest(scales[i]);
     }
+    if (patience == Patience::InPlay) WarmTexts(Clock::now() + kWarmingBudget);
     return m_prepared;
 }
 
@@ -174,13 +177,28 @@ const Texture* Textures::PrepareText(const Quad& quad, bool isExact, Clock::time
     if (!isMissing && IsAbout(text.texture.scale, scale, kTextTolerance)) return &text.texture;
 
     const bool hasSettled = isExact || text.wishes.Renew(scale, m_frame);
-    if ((isMissing || hasSettled) && Clock::now() < deadline) {
-        if (!hasSettled) scale = std::max(scale, Screen::Scale());
-        const Raster raster = quad.text->Rasterise(scale);
-        text.texture = {m_textAtlas.Add(raster), scale, Vec2(raster.width, raster.height)};
-        ++m_rastersMade;
-    }
+    if ((isMissing || hasSettled) && Clock::now() < deadline)
+        Rasterise(text, hasSettled ? scale : std::max(scale, Screen::Scale()));
     return text.texture.slot.IsLost() ? nullptr : &text.texture;
+}
+
+void Textures::Rasterise(Text& text, float scale) {
+    const Raster raster = text.block->Rasterise(scale);
+    text.texture = {m_textAtlas.Add(raster), scale, Vec2(raster.width, raster.height)};
+    ++m_rastersMade;
+}
+
+void Textures::Warm(const std::shared_ptr<const TextBlock>& text, float scale) {
+    if (text && m_texts.emplace(text.get(), Text{text}).second) m_textsToWarm.emplace_back(text, scale);
+}
+
+void Textures::WarmTexts(Clock::time_point deadline) {
+    while (!m_textsToWarm.empty() && Clock::now() < deadline) {
+        const auto [block, scale] = m_textsToWarm.front();
+        m_textsToWarm.pop_front();
+        const auto text = m_texts.find(block.lock().get());
+        if (text != m_texts.end() && text->second.texture.slot.IsLost()) Rasterise(text->second, scale);
+    }
 }
 
 }  // namespace Desktop

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <deque>
+#include <memory>
 #include <string>
 #include <unordered_map>
 
@@ -36,6 +38,9 @@ public:
     const std::vector<const Texture*>& Prepare(const std::vector<Engine::Quad>& quads, Patience patience);
     /// Has a sprite rasterised at leisure, unless that has been done before.
     void Warm(const Engine::Sprite& sprite);
+    /// Has a text rasterised at `scale` in the spare time of the frames to come, unless it has been already. It is
+    /// kept for as long as others hold it.
+    void Warm(const std::shared_ptr<const Engine::TextBlock>& text, float scale);
 
     int RastersMade() const { return m_rastersMade; }
     std::size_t PageCount() const { return m_spriteAtlas.PageCount() + m_textAtlas.PageCount(); }
@@ -77,10 +82,13 @@ private:
     void Order(const Engine::Sprite& sprite, float scale, bool isUrgent);
     void Store(const RasterQueue::Job& job);
     const Texture* PrepareText(const Engine::Quad& quad, bool isExact, Clock::time_point deadline);
+    void Rasterise(Text& text, float scale);
+    void WarmTexts(Clock::time_point deadline);
 
     Atlas m_spriteAtlas, m_textAtlas;
     std::unordered_map<std::string, Picture> m_pictures;
     std::unordered_map<const Engine::TextBlock*, Text> m_texts;
+    std::deque<std::pair<std::weak_ptr<const Engine::TextBlock>, float>> m_textsToWarm;  ///< with their scales
     std::vector<const Texture*> m_prepared;
     std::uint64_t m_frame = 0;
     int m_rastersMade = 0;

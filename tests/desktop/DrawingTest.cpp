@@ -166,6 +166,25 @@ TEST_F(TexturesTest, ALabelIsRasterisedAgainOnlyOnceItsSizeRests) {
     EXPECT_EQ(m_textures.RastersMade(), 2);
 }
 
+TEST_F(TexturesTest, AWarmedLabelIsReadyWhenFirstShownAndAChangedOneIsDrawnAnew) {
+    const Quad warmed = LabelOf(1);
+    m_textures.Warm(warmed.text, Screen::Scale());
+    m_textures.Warm(LabelOf(2).text, Screen::Scale());  // dropped before there was time for it
+    m_textures.Warm(warmed.text, Screen::Scale());
+    for (int frame = 0; frame < 3; ++frame) m_textures.Prepare({}, Patience::InPlay);
+    EXPECT_EQ(m_textures.RastersMade(), 1);
+
+    const Texture* shown = Show(warmed);
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(m_textures.RastersMade(), 1);
+    const Vec2 pixels = shown->pixels;
+    // A label that changes makes a new block, which is drawn as it reads now.
+    const Texture* changed = Show(LabelOf(1000));
+    ASSERT_TRUE(changed);
+    EXPECT_EQ(m_textures.RastersMade(), 2);
+    EXPECT_GT(changed->pixels.x, 2 * pixels.x);
+}
+
 TEST_F(TexturesTest, OldLabelsAreFreedAndOneThatStaysIsNeverMissing) {
     const Quad staying = LabelOf(0);
     const std::weak_ptr<const TextBlock> first = [&] {
