@@ -1,5 +1,6 @@
 #include "desktop/Atlas.h"
 
+#include <algorithm>
 #include <bit>
 #include <optional>
 #include <utility>
@@ -13,6 +14,20 @@ namespace {
 
 /// Pixels of a raster's own edge around it, so that filtering never reaches a neighbour.
 constexpr int kGutter = 1;
+
+/// The raster with its edge repeated kGutter times around it, copied a row at a time.
+Raster WithGutter(const Raster& raster) {
+    Raster padded{raster.width + 2 * kGutter, raster.height + 2 * kGutter, {}};
+    padded.pixels.resize(std::size_t(padded.width) * std::size_t(padded.height));
+    for (int y = 0; y < padded.height; ++y) {
+        const auto from = raster.pixels.begin() + std::clamp(y - kGutter, 0, raster.height - 1) * raster.width;
+        const auto to = padded.pixels.begin() + y * padded.width;
+        std::fill(to, to + kGutter, *from);
+        std::copy(from, from + raster.width, to + kGutter);
+        std::fill(to + kGutter + raster.width, to + padded.width, *(from + raster.width - 1));
+    }
+    return padded;
+}
 
 }  // namespace
 
@@ -64,7 +79,7 @@ void Atlas::Grow(int side, int empty) {
 
 Atlas::Slot Atlas::Add(const Raster& raster) {
     if (raster.pixels.empty()) return {};
-    Raster padded = raster.Cut(-kGutter, -kGutter, raster.width + 2 * kGutter, raster.height + 2 * kGutter);
+    Raster padded = WithGutter(raster);
     std::shared_ptr<Page> page;
     std::optional<SDL_Rect> room;
     for (std::size_t i = 0; !room; ++i) {

@@ -92,9 +92,14 @@ const std::vector<const Texture*>& Textures::Prepare(const std::vector<Quad>& qu
     m_prepared.assign(quads.size(), nullptr);
     std::vector<const Picture*> pictures(quads.size()), awaited;
     std::vector<float> scales(quads.size());
+    const Sprite* lastSprite = nullptr;
+    Picture* lastPicture = nullptr;
     for (std::size_t i = 0; i < quads.size(); ++i) {
         if (!quads[i].sprite) continue;
-        Picture& picture = m_pictures[quads[i].sprite.Path()];
+        // Runs of one picture are common, as in a crowd or on tiled ground: its name is looked up once for the run.
+        if (!lastSprite || !(*lastSprite == quads[i].sprite)) lastPicture = &m_pictures[quads[i].sprite.Path()];
+        lastSprite = &quads[i].sprite;
+        Picture& picture = *lastPicture;
         scales[i] = ShownScale(quads[i]);
         if (Ask(quads[i].sprite, picture, scales[i], isExact)) awaited.push_back(&picture);
         pictures[i] = &picture;

@@ -80,14 +80,18 @@ void Interface::Settle() {
 }
 
 std::vector<Layer*> Interface::SortedLayers() {
-    std::vector<Layer*> layers;
+    // Each layer's place is worked out once, not at every comparison.
+    using Place = std::tuple<bool, int, float>;
+    std::vector<std::pair<Place, Layer*>> placed;
     m_layers.ForEach([&](Layer& layer) {
-        if (layer.SortsItself()) layers.push_back(&layer);
+        if (!layer.SortsItself()) return;
+        const bool inWorld = layer.IsInWorld();
+        placed.emplace_back(Place(!inWorld, layer.m_sortingOrder, inWorld ? -layer.Position().z : 0.0f), &layer);
     });
-    std::ranges::stable_sort(layers, {}, [](const Layer* layer) {
-        const bool inWorld = layer->IsInWorld();
-        return std::tuple(!inWorld, layer->m_sortingOrder, inWorld ? -layer->Position().z : 0.0f);
-    });
+    std::ranges::stable_sort(placed, {}, &std::pair<Place, Layer*>::first);
+    std::vector<Layer*> layers;
+    layers.reserve(placed.size());
+    for (const auto& [place, layer] : placed) layers.push_back(layer);
     return layers;
 }
 
