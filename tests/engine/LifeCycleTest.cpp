@@ -159,17 +159,22 @@ Affine WorldFromScratch(const Object& object) {
 }
 
 TEST_F(LifeCycle, AWorldPlaceReadAfterAnyChangeAboveItIsCurrent) {
-    // Moves, turns, scalings and reparentings at every depth, with the places read in between.
+    // Moves, turns, scalings, reparentings, births and deaths at every depth, with the places read in between.
     std::vector<Object*> objects{&Object::Create("root"), &Object::Create("other root")};
     const auto any = [&]() -> Object& { return *objects[Random::Int(0, int(objects.size()))]; };
     for (int i = 0; i < 10; ++i) objects.push_back(&any().AddChild("o"));
     for (int change = 0; change < 400; ++change) {
         Object& object = any();
-        switch (Random::Int(0, 5)) {
+        switch (Random::Int(0, 6)) {
             case 0: object.SetLocalPosition(Random::OnUnitSphere() * 3.0f); break;
             case 1: object.SetLocalRotation(Euler({0, Random::Float(-180, 180), Random::Float(-20, 20)})); break;
             case 2: object.SetLocalScale(Vec3(Random::Float(0.5f, 2), 1, Random::Float(-2, -0.5f))); break;
-            case 3: object.SetPosition(Random::OnUnitSphere() * 5.0f); break;
+            case 3: {
+                const Vec3 place = Random::OnUnitSphere() * 5.0f;
+                object.SetPosition(place);
+                ASSERT_THAT(object.Position(), Near(place, 1e-3f)) << "after change " << change;
+                break;
+            }
             case 4: {
                 Object& parent = any();
                 const bool below = [&] {
@@ -179,7 +184,16 @@ TEST_F(LifeCycle, AWorldPlaceReadAfterAnyChangeAboveItIsCurrent) {
                     return false;
                 }();
                 if (!below) object.SetParent(&parent, Random::Int(0, 2) ? Keep::World : Keep::Local);
+                break;
             }
+            case 5:
+                if (object.Children().empty() && objects.size() > 12) {
+                    object.Destroy();
+                    Step();
+                    std::erase(objects, &object);
+                } else {
+                    objects.push_back(&object.AddChild("o"));
+                }
         }
         for (const Object* read : objects) {
             if (Random::Int(0, 3) > 0) continue;  // most are left unread for a while

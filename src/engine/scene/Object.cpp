@@ -131,7 +131,7 @@ void Object::SetParent(Object* parent, Keep keep) {
     world.Unlink(*this);
     (parent ? parent->m_children : world.m_roots).push_back(this);
     m_parent = parent;
-    MarkMoved();
+    MarkMoved(true);
     RefreshActive();
 }
 
@@ -143,19 +143,19 @@ void Object::MoveToLast() {
 void Object::SetLocalPosition(Vec3 position) {
     if (position == m_localPosition) return;
     m_localPosition = position;
-    MarkMoved();
+    MarkMoved(false);
 }
 
 void Object::SetLocalRotation(Quat rotation) {
     if (rotation == m_localRotation) return;
     m_localRotation = rotation;
-    MarkMoved();
+    MarkMoved(true);
 }
 
 void Object::SetLocalScale(Vec3 scale) {
     if (scale == m_localScale) return;
     m_localScale = scale;
-    MarkMoved();
+    MarkMoved(true);
 }
 
 Quat Object::Rotation() const {
@@ -174,17 +174,30 @@ void Object::SetRotation(Quat rotation) {
     SetLocalRotation(m_parent ? glm::conjugate(m_parent->Rotation()) * rotation : rotation);
 }
 
-void Object::MarkMoved() {
-    if (std::exchange(m_isStale, true)) return;
-    for (Object* child : m_children) child->MarkMoved();
+void Object::MarkMoved(bool turned) const {
+    if (m_basisIsStale || (m_isStale && !turned)) return;
+    m_isStale = true;
+    m_basisIsStale = turned;
+    // One that nothing has read since the last move leaves the list, and is worked out whole when it is read.
+    std::erase_if(m_followers, [&](const Object* follower) {
+        const bool leaves = turned || follower->m_isStale;
+        follower->MarkMoved(leaves);
+        follower->m_isFollowing = !leaves;
+        return leaves;
+    });
 }
 
 void Object::RefreshToWorld() const {
     const Affine* above = m_parent ? &m_parent->ToWorld() : nullptr;
-    glm::mat3 local = m_localRotation == Quat() ? glm::mat3(1) : glm::mat3_cast(m_localRotation);
-    for (int axis = 0; axis < 3; ++axis) local[axis] *= m_localScale[axis];
-    m_toWorld = above ? Affine{above->basis * local, above->Apply(m_localPosition)} : Affine{local, m_localPosition};
-    m_isStale = m_hasFromWorld = false;
+    if (m_basisIsStale) {
+        glm::mat3 local = m_localRotation == Quat() ? glm::mat3(1) : glm::mat3_cast(m_localRotation);
+        for (int axis = 0; axis < 3; ++axis) local[axis] *= m_localScale[axis];
+        m_toWorld.basis = above ? above->basis * local : local;
+        m_basisIsStale = m_hasFromWorld = false;
+        if (m_parent && !std::exchange(m_isFollowing, true)) m_parent->m_followers.push_back(this);
+    }
+    m_toWorld.origin = above ? above->Apply(m_localPosition) : m_localPosition;
+    m_isStale = false;
 }
 
 Vec3 Object::FromWorld(Vec3 point) const {

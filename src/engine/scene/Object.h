@@ -161,15 +161,18 @@ private:
     void Attach(std::unique_ptr<Component> component);
     void RefreshActive();
     void SpreadActive(bool active, std::vector<Component*>& affected);
-    void MarkMoved();
+    /// `turned`: it has turned, scaled or changed its parent, which changes the basis below it too.
+    void MarkMoved(bool turned) const;
     void RefreshToWorld() const;
     /// The point in its own space that ToWorld takes to `point`.
     Vec3 FromWorld(Vec3 point) const;
 
     Object* m_parent = nullptr;
-    /// m_toWorld has to be worked out again. All below a stale object are stale too, so that a move stops
-    /// where it finds one.
+    /// m_toWorld's origin has to be worked out again, and its basis too. All below an object that is stale in
+    /// either way are stale in the same way, so that a move stops where it finds one.
     mutable bool m_isStale = true;
+    mutable bool m_basisIsStale = true;
+    mutable bool m_isFollowing = false;  ///< listed among its parent's m_followers
     bool m_activeSelf = true;
     bool m_active = false;
     bool m_heldBack = false;  ///< being built, or being destroyed: inactive whatever its switch says
@@ -182,6 +185,9 @@ private:
     mutable std::optional<glm::mat3> m_fromWorld;  ///< the inverse of m_toWorld's basis, once it has been asked for
     mutable bool m_hasFromWorld = false;
     std::vector<Object*> m_children;  ///< owned
+    /// The children whose basis is worked out and has been read since this one last moved: all that a move has to
+    /// mark, so that it leaves alone those that nothing reads.
+    mutable std::vector<const Object*> m_followers;
     std::vector<std::unique_ptr<Component>> m_components;
     std::string m_name;
     std::string m_tag;

@@ -162,6 +162,7 @@ void World::FinishAllBelow(Object& object) {
 }
 
 void World::Unlink(Object& object) {
+    if (std::exchange(object.m_isFollowing, false)) std::erase(object.m_parent->m_followers, &object);
     std::erase(object.m_parent ? object.m_parent->m_children : m_roots, &object);
     object.m_parent = nullptr;
 }
