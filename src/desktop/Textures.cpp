@@ -13,8 +13,8 @@ namespace {
 constexpr int kPageSide = 1024;
 constexpr int kSpritePagesKept = 64, kTextPagesKept = 4;
 /// Large pages mean fewer calls, but one takes longer to make than a frame lasts: a new scene comes with room
-/// for about all that a stage shows, so that hardly a page is made in play.
-constexpr int kLargePageSide = 2048, kLargePagesForAScene = 3;
+/// for all that a stage shows, so that no picture page is made in play.
+constexpr int kLargePageSide = 2048, kLargePagesForAScene = 4;
 
 constexpr float kStepsToDouble = 3;
 constexpr float kStepSlack = 0.25f;  ///< of a step: how far a raster is enlarged before the next is taken
