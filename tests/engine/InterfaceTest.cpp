@@ -1,6 +1,7 @@
 #include "engine/camera/Camera.h"
 #include "engine/input/Screen.h"
 #include "engine/localization/Localization.h"
+#include "engine/render/DrawList.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Layout.h"
@@ -330,6 +331,38 @@ TEST_F(InterfaceTest, ARecyclingListKeepsOnlyTheCellsInSight) {
     rows.reset();
     list.ReloadData();
     EXPECT_EQ(list.CellAt(0), nullptr);
+}
+
+TEST_F(InterfaceTest, ALabelThatChangesIsDrawnAsItReadsNow) {
+    OverrideAsset("languages/English.json", R"({"Go": "Go"})");
+    OverrideAsset("languages/German.json", R"({"Go": "Auf geht's"})");
+    Element& box = Element::Of(Box(Overlay(), {300, 60}));
+    auto& label = box.GetObject().AddComponent<Label>();
+    const auto expectDrawnAsItReads = [&](const char* change) {
+        SCOPED_TRACE(change);
+        Step();
+        const std::vector<Quad> quads = DrawList::Build().quads;
+        ASSERT_EQ(quads.size(), 1u);
+        TextStyle style = label.m_style;
+        style.color.a = 1;
+        const TextBlock now(label.Text(), style, glm::round(box.Size()), Localization::CurrentLanguage());
+        EXPECT_EQ(quads[0].text->Rasterise(Screen::Scale()).pixels, now.Rasterise(Screen::Scale()).pixels);
+    };
+
+    label.SetText("12");
+    expectDrawnAsItReads("shown");
+    label.SetText("13");
+    expectDrawnAsItReads("changed");
+    label.SetText("12");
+    expectDrawnAsItReads("changed back");
+    box.SetSize({120, 60});
+    label.SetText("1234567");
+    expectDrawnAsItReads("resized");
+    label.m_style.outlineWidth = 3;
+    expectDrawnAsItReads("restyled");
+    label.SetTerm("Go");
+    Localization::SetLanguage("German");
+    expectDrawnAsItReads("in another language");
 }
 
 TEST_F(InterfaceTest, ALabelFollowsTheLanguageAndIsShapedOnlyWhenNeeded) {

@@ -125,6 +125,18 @@ TEST(TextTest, MarkupIsReadAndAnythingElseIsShownAsItStands) {
     EXPECT_THAT(Shape("<b>a</b>", kNoLimit, {.rich = false}).Lines(), ElementsAre("<b>a</b>"));
 }
 
+TEST(TextTest, APictureMadeAheadIsTheOneMadeAtOnce) {
+    const TextStyle style{.outlineWidth = 3};
+    const TextBlock block("1234", style, {120, 40}, Localization::LanguageOfLocale("en"));
+    const Raster atOnce = block.Rasterise(2), smaller = block.Rasterise(1);
+    block.RasteriseAhead(2);
+    EXPECT_EQ(block.Rasterise(2).pixels, atOnce.pixels);
+    block.RasteriseAhead(2);
+    EXPECT_EQ(block.Rasterise(1).pixels, smaller.pixels);
+    EXPECT_EQ(block.Rasterise(2).pixels, atOnce.pixels);
+    block.RasteriseAhead(3);  // and the block may go while its picture is still being made
+}
+
 TEST(TextTest, TheRasterHoldsTheColoursAndTheWholeOutline) {
     const TextStyle style{.outlineWidth = 4, .outlineColor = Color::Hex(0x0000ff)};
     const Raster raster = Shape("Wj<color=#ff0000>Ág</color>", {300, 80}, style).Rasterise(2);

@@ -1,8 +1,12 @@
 #include "engine/text/TextBlock.h"
 
+#include <condition_variable>
+#include <deque>
+#include <functional>
 #include <mutex>
 #include <regex>
 #include <set>
+#include <thread>
 
 #include <pango/pangocairo.h>
 
@@ -32,6 +36,45 @@ constexpr float kTallestLine = 1.6f;
 constexpr int kLineSlack = PANGO_SCALE / 8;  ///< by which lines may lie off the pitch and stay where they are
 
 std::uint64_t g_shapedCount = 0;
+/// Pango's layouts share their fonts and the fonts' caches, so one thread at a time may use any of them.
+std::mutex g_pango;
+
+/// Makes pictures of texts beside the game's thread, one after another. It lasts as long as the process.
+class PictureThread {
+public:
+    static PictureThread& Instance() {
+        static auto* thread = new PictureThread;  // never ended, so that no text outlives it
+        return *thread;
+    }
+
+    std::future<Raster> Add(std::function<Raster()> paint) {
+        std::packaged_task<Raster()> task(std::move(paint));
+        std::future<Raster> done = task.get_future();
+        const std::scoped_lock lock(m_mutex);
+        m_tasks.push_back(std::move(task));
+        m_added.notify_one();
+        return done;
+    }
+
+private:
+    PictureThread() : m_thread([this] { Work(); }) {}
+
+    void Work() {
+        for (std::unique_lock lock(m_mutex);;) {
+            m_added.wait(lock, [&] { return !m_tasks.empty(); });
+            std::packaged_task<Raster()> task = std::move(m_tasks.front());
+            m_tasks.pop_front();
+            lock.unlock();
+            task();
+            lock.lock();
+        }
+    }
+
+    std::mutex m_mutex;
+    std::condition_variable m_added;
+    std::deque<std::packaged_task<Raster()>> m_tasks;
+    std::thread m_thread;
+};
 
 template <class T>
 using OwnedObject = Owned<T, g_object_unref>;
@@ -230,6 +273,7 @@ struct TextBlock::Shaped {
 
 TextBlock::TextBlock(std::string_view text, const TextStyle& style, Vec2 box, const Localization::Language& language)
     : m_shaped(std::make_unique<Shaped>()), m_style(style) {
+    const std::scoped_lock lock(g_pango);
     ++g_shapedCount;
     const OwnedObject<PangoContext> context = MakeContext(language);
     m_shaped->layout.reset(pango_layout_new(context.get()));
@@ -264,7 +308,11 @@ TextBlock::TextBlock(std::string_view text, const TextStyle& style, Vec2 box, co
     Position(box, language.rightToLeft);
 }
 
-TextBlock::~TextBlock() = default;
+TextBlock::~TextBlock() {
+    if (m_ahead.valid()) m_ahead.wait();
+    const std::scoped_lock lock(g_pango);
+    m_shaped.reset();
+}
 
 bool TextBlock::TrySize(float fontSize, Vec2 box) {
     PangoLayout* layout = m_shaped->layout.get();
@@ -300,10 +348,12 @@ void TextBlock::Position(Vec2 box, bool rightToLeft) {
 }
 
 int TextBlock::MissingGlyphs() const {
+    const std::scoped_lock lock(g_pango);
     return pango_layout_get_unknown_glyphs_count(m_shaped->layout.get());
 }
 
 std::vector<std::string> TextBlock::Lines() const {
+    const std::scoped_lock lock(g_pango);
     PangoLayout* layout = m_shaped->layout.get();
     std::vector<std::string> lines;
     for (int i = 0; i < pango_layout_get_line_count(layout); ++i) {
@@ -314,6 +364,22 @@ std::vector<std::string> TextBlock::Lines() const {
 }
 
 Raster TextBlock::Rasterise(float scale) const {
+    if (m_ahead.valid()) {
+        if (scale == m_aheadScale) return m_ahead.get();
+        m_ahead.wait();
+        m_ahead = {};
+    }
+    return Paint(scale);
+}
+
+void TextBlock::RasteriseAhead(float scale) const {
+    if (m_ahead.valid()) return;
+    m_aheadScale = scale;
+    m_ahead = PictureThread::Instance().Add([this, scale] { return Paint(scale); });
+}
+
+Raster TextBlock::Paint(float scale) const {
+    const std::scoped_lock lock(g_pango);
     return Raster::Paint(m_ink.Size(), scale, [this](cairo_t* cairo) {
         cairo_translate(cairo, m_origin.x, m_origin.y);
 

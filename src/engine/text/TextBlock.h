@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <future>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -58,6 +59,9 @@ public:
     Rect InkBounds() const { return m_ink; }
     /// The picture of InkBounds, at about `scale` pixels to one of the box's.
     Raster Rasterise(float scale) const;
+    /// Starts the picture at `scale` beside the calling thread, for the next Rasterise at that scale to take. For a
+    /// text that has just changed, whose picture would otherwise hold up the frame that shows it.
+    void RasteriseAhead(float scale) const;
 
     /// How many blocks have been shaped since the program began.
     static std::uint64_t ShapedCount();
@@ -67,6 +71,7 @@ private:
 
     bool TrySize(float fontSize, Vec2 box);
     void Position(Vec2 box, bool rightToLeft);
+    Raster Paint(float scale) const;
 
     std::unique_ptr<Shaped> m_shaped;
     TextStyle m_style;
@@ -75,6 +80,8 @@ private:
     Rect m_ink;
     float m_fontSize = 0;
     bool m_fits = false;
+    mutable std::future<Raster> m_ahead;
+    mutable float m_aheadScale = 0;
 };
 
 }  // namespace Engine

@@ -1,8 +1,14 @@
 #include "engine/ui/Label.h"
 
+#include "engine/input/Screen.h"
 #include "engine/ui/Painter.h"
 
 namespace Engine::Ui {
+namespace {
+
+constexpr float kSmallestScale = 1.0f / 16;  ///< that the drawing rasterises at
+
+}  // namespace
 
 void Label::SetText(std::string text) {
     m_term.clear();
@@ -54,7 +60,15 @@ void Label::Arrange() {
 void Label::Paint(Painter& painter, const PaintState& state) const {
     std::optional<Quad> quad = painter.Cover(GetElement(), state, Color().WithAlpha(m_style.color.a));
     if (!quad || Text().empty()) return;
+    const bool wasPainted = std::exchange(m_wasPainted, true);
+    const TextBlock* before = m_block.get();
     quad->text = Block();
+    if (wasPainted && quad->text.get() != before) {
+        // A text that changes is rasterised while the rest of the frame is made, at the scale that the drawing asks
+        // for when it first shows a text: no smaller than the screen's own.
+        const float shown = std::max({glm::length(quad->plane.right), glm::length(quad->plane.up), kSmallestScale});
+        quad->text->RasteriseAhead(std::max(shown, 1.0f) * Screen::Scale());
+    }
     const Rect ink = quad->text->InkBounds();
     quad->rect = {quad->rect.min + ink.min, quad->rect.min + ink.max};
     painter.Add(std::move(*quad));
