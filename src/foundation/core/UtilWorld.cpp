@@ -26,7 +26,8 @@ Vec2 RandomPointInBoxArea2D(const Engine::BoxCollider2D& box) {
 }
 
 bool ArrivedAtDestination(const Engine::NavAgent& agent) {
-    return agent.RemainingDistance() <= agent.m_stoppingDistance && (!agent.HasPath() || agent.Velocity() == Vec3(0));
+    // The cheap test first: one that still walks has not arrived, however near it is.
+    return (!agent.HasPath() || agent.Velocity() == Vec3(0)) && agent.RemainingDistance() <= agent.m_stoppingDistance;
 }
 
 void StopNavigationAgent(Engine::NavAgent* agent) {
