@@ -15,6 +15,8 @@ constexpr int kSpritePagesKept = 64, kTextPagesKept = 4;
 /// Large pages mean fewer calls, but one takes longer to make than a frame lasts: a new scene comes with room
 /// for all that a stage shows, so that no picture page is made in play.
 constexpr int kLargePageSide = 2048, kLargePagesForAScene = 4;
+/// Its texts, those of the panels that are warmed included, fill about a page and a half.
+constexpr int kTextPagesForAScene = 2;
 
 constexpr float kStepsToDouble = 3;
 constexpr float kStepSlack = 0.25f;  ///< of a step: how far a raster is enlarged before the next is taken
@@ -104,7 +106,10 @@ const std::vector<const Texture*>& Textures::Prepare(const std::vector<Quad>& qu
         if (Ask(quads[i].sprite, picture, scales[i], isExact)) awaited.push_back(&picture);
         pictures[i] = &picture;
     }
-    if (patience == Patience::NewScene) m_spriteAtlas.Grow(kLargePageSide, kLargePagesForAScene);
+    if (patience == Patience::NewScene) {
+        m_spriteAtlas.Grow(kLargePageSide, kLargePagesForAScene);
+        m_textAtlas.Grow(kPageSide, kTextPagesForAScene);
+    }
     for (std::size_t i = 0; i < quads.size(); ++i) {
         if (quads[i].text) m_prepared[i] = PrepareText(quads[i], isExact, deadline);
     }
