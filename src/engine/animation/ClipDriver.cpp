@@ -71,6 +71,19 @@ void ClipDriver::SkipTo(float share) {
 }
 
 void ClipDriver::Advance(float seconds) {
+    // Most play on in a loop without events, with nothing to choose: their time is all that changes.
+    if (!m_choiceIsDue && m_clips.get() == m_chosenFrom && m_clip >= 0 && m_speed > 0) {
+        const Clip& clip = Playing();
+        if (clip.loops && clip.events.empty()) {
+            const float to = m_time + std::min(seconds * m_speed, clip.length);
+            m_time = to >= clip.length ? to - clip.length : to;
+            return;
+        }
+    }
+    AdvanceInFull(seconds);
+}
+
+void ClipDriver::AdvanceInFull(float seconds) {
     if (std::exchange(m_choiceIsDue, false) || m_clips.get() != m_chosenFrom) {
         m_chosenFrom = m_clips.get();
         ChooseClip();

@@ -64,6 +64,8 @@ private:
 
     const Clip& Playing() const { return m_clips->clips[m_clip]; }
     void Advance(float seconds);
+    /// The same for any clip and any state: it chooses, sends the events and starts what follows.
+    void AdvanceInFull(float seconds);
     void Bind();
     /// Without a time it puts what the track moves back to rest.
     void PosePart(const Part& part, const Clip& clip, const Clip::Track& track, std::optional<float> time) const;
