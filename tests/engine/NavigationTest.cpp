@@ -170,6 +170,15 @@ TEST_F(Routes, AnAgentFindsTheMeshWheneverAndHoweverItIsPlaced) {
     EXPECT_THAT(*NavMesh::NearestPoint({0, 0, 13}, 4), Near(Vec3(0, 0, 10), 1e-3f));
 }
 
+// The mesh follows the grounds from the first frame, so that a walker who comes later finds it ready.
+TEST_F(Routes, TheMeshIsKeptUpBeforeAnybodyWalks) {
+    Raise<NavGround>({0, 0, 20, 20});
+    Step();
+    NavAgent& agent = Spawn({});
+    EXPECT_TRUE(agent.Warp({12, 0, 0}));
+    EXPECT_THAT(agent.Position(), Near(Vec3(10, 0, 0), 1e-3f));
+}
+
 TEST_F(Routes, AnAgentStopsTurnsAndHaltsShortAsItIsSet) {
     Raise<NavGround>({0, 0, 40, 40});
     NavAgent& agent = Spawn({});

@@ -41,6 +41,8 @@ bool Map::HasGroundNear(Vec3 point) {
 void Map::Step(Phase phase) {
     if (phase != Phase::Agents) return;
     WatchAreas();
+    // Kept up to date whether or not anybody walks yet, so that the first walker does not wait for the whole mesh.
+    GetSurface();
 
     const float seconds = Time::DeltaTime();
     m_avoiders.clear();
