@@ -1,5 +1,7 @@
 #include "desktop/Textures.h"
 
+#include <ranges>
+
 #include "engine/core/Log.h"
 #include "engine/input/Screen.h"
 #include "engine/text/TextBlock.h"
@@ -183,18 +185,34 @@ const Texture* Textures::PrepareText(const Quad& quad, bool isExact, Clock::time
     Text& text = m_texts[quad.text.get()];
     text.block = quad.text;
     float scale = ShownScale(quad);
-    const bool isMissing = text.texture.slot.IsLost();
-    if (!isMissing && IsAbout(text.texture.scale, scale, kTextTolerance)) return &text.texture;
+    std::erase_if(text.textures, [](const Text::Shown& shown) { return shown.texture.slot.IsLost(); });
+    const auto use = [&](Text::Shown& shown) {
+        shown.lastFrame = m_frame;
+        return &shown.texture;
+    };
+    for (Text::Shown& shown : text.textures) {
+        if (IsAbout(shown.texture.scale, scale, kTextTolerance)) return use(shown);
+    }
 
+    const bool isMissing = text.textures.empty();
     const bool hasSettled = isExact || text.wishes.Renew(scale, m_frame);
     if ((isMissing || hasSettled) && Clock::now() < deadline)
         Rasterise(text, hasSettled ? scale : std::max(scale, Screen::Scale()));
-    return text.texture.slot.IsLost() ? nullptr : &text.texture;
+    if (text.textures.empty()) return nullptr;
+    // Too coarse looks worse than too fine, as for pictures; the newest wins a tie.
+    const auto misfit = [&](const Text::Shown& shown) {
+        const float made = shown.texture.scale;
+        return made >= scale ? made / scale - 1 : 4 * (scale / made - 1);
+    };
+    return use(*std::ranges::min_element(text.textures | std::views::reverse, {}, misfit));
 }
 
 void Textures::Rasterise(Text& text, float scale) {
     const Raster raster = text.block->Rasterise(scale);
-    text.texture = {m_textAtlas.Add(raster), scale, Vec2(raster.width, raster.height)};
+    // What no label drew in this frame has been replaced.
+    std::erase_if(text.textures, [&](const Text::Shown& shown) { return shown.lastFrame != m_frame; });
+    text.textures.push_back({{m_textAtlas.Add(raster), scale, Vec2(raster.width, raster.height)}, m_frame});
+    if (text.textures.back().texture.slot.IsLost()) text.textures.pop_back();
     ++m_rastersMade;
 }
 
@@ -207,7 +225,7 @@ void Textures::WarmTexts(Clock::time_point deadline) {
         const auto [block, scale] = m_textsToWarm.front();
         m_textsToWarm.pop_front();
         const auto text = m_texts.find(block.lock().get());
-        if (text != m_texts.end() && text->second.texture.slot.IsLost()) Rasterise(text->second, scale);
+        if (text != m_texts.end() && text->second.textures.empty()) Rasterise(text->second, scale);
     }
 }
 

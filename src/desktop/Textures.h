@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <list>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -71,9 +72,16 @@ private:
         bool isHurried = false;
     };
 
+    /// A block may be shared by labels that are shown at different scales, so it keeps one texture for each scale
+    /// that is in use. They stay where they are while others are added, for the frame holds them.
     struct Text {
+        struct Shown {
+            Texture texture;
+            std::uint64_t lastFrame = 0;  ///< in which it was drawn
+        };
+
         std::shared_ptr<const Engine::TextBlock> block;
-        Texture texture;
+        std::list<Shown> textures;
         Wishes wishes;
     };
 

@@ -391,4 +391,53 @@ TEST_F(InterfaceTest, ALabelFollowsTheLanguageAndIsShapedOnlyWhenNeeded) {
     EXPECT_GT(Element::Of(row).Size().x, 2 * english);
 }
 
+TEST_F(InterfaceTest, LabelsShareABlockOnlyWhileAllItIsShapedFromIsTheSame) {
+    OverrideAsset("languages/English.json", R"({"Go": "Go"})");
+    OverrideAsset("languages/German.json", R"({"Go": "Auf geht's"})");
+    auto& first = Box(Overlay(), {200, 50}).AddComponent<Label>();
+    auto& second = Box(Overlay(), {200, 50}).AddComponent<Label>();
+    const auto linesOf = [](const Label& label) { return label.Block()->Lines(); };
+    first.SetText("Claim");
+    second.SetText("Claim");
+    const std::shared_ptr<const TextBlock> shared = second.Block();
+    EXPECT_EQ(first.Block(), shared);
+
+    // Each change is made while the block of every earlier state is still held, where it could be handed out again.
+    std::vector<std::shared_ptr<const TextBlock>> held{shared};
+    std::vector<std::string> secondShows{"Claim"};
+    const auto expectOwnBlock = [&](const char* change, const std::vector<std::string>& lines) {
+        SCOPED_TRACE(change);
+        EXPECT_EQ(linesOf(first), lines);
+        EXPECT_THAT(held, ::testing::Not(::testing::Contains(first.Block())));
+        EXPECT_EQ(linesOf(second), secondShows);
+        held.push_back(first.Block());
+    };
+    first.SetText("Claimed");
+    expectOwnBlock("changed", {"Claimed"});
+    first.SetText("Claim");
+    EXPECT_EQ(first.Block(), shared);
+    first.m_style.size = 12;
+    expectOwnBlock("restyled", {"Claim"});
+    EXPECT_EQ(first.Block()->FontSize(), 12);
+    first.m_style.color = Color::Hex(0xff0000);
+    expectOwnBlock("recoloured", {"Claim"});
+    first.m_style = second.m_style;
+    first.SetText("Claim it");
+    second.SetText("Claim it");
+    secondShows = {"Claim it"};
+    held.push_back(second.Block());
+    Element::Of(first.GetObject()).SetSize({90, 200});
+    expectOwnBlock("resized", {"Claim ", "it"});
+
+    first.SetTerm("Go");
+    second.SetText("Go");
+    Element::Of(first.GetObject()).SetSize({200, 50});
+    EXPECT_EQ(first.Block(), second.Block());
+    held.push_back(second.Block());
+    Localization::SetLanguage("German");
+    EXPECT_THAT(linesOf(first), ElementsAre("Auf geht's"));
+    EXPECT_THAT(linesOf(second), ElementsAre("Go"));
+    EXPECT_THAT(held, ::testing::Not(::testing::Contains(second.Block())));
+}
+
 }  // namespace

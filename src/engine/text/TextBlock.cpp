@@ -7,6 +7,7 @@
 #include <regex>
 #include <set>
 #include <thread>
+#include <unordered_map>
 
 #include <pango/pangocairo.h>
 
@@ -36,6 +37,9 @@ constexpr float kTallestLine = 1.6f;
 constexpr int kLineSlack = PANGO_SCALE / 8;  ///< by which lines may lie off the pitch and stay where they are
 
 std::uint64_t g_shapedCount = 0;
+/// Texts of which no block is held any more are forgotten once this many have been kept, and then whenever the kept
+/// have doubled.
+constexpr std::size_t kFirstSweep = 256;
 /// Pango's layouts share their fonts and the fonts' caches, so one thread at a time may use any of them.
 std::mutex g_pango;
 
@@ -306,6 +310,36 @@ TextBlock::TextBlock(std::string_view text, const TextStyle& style, Vec2 box, co
     float size = std::max(style.size, smallest);
     while (!(m_fits = TrySize(size, box)) && size > smallest) size = std::max(smallest, std::floor(size * kShrinkStep));
     Position(box, language.rightToLeft);
+}
+
+std::shared_ptr<const TextBlock> TextBlock::Shared(std::string_view text, const TextStyle& style, Vec2 box,
+                                                   const Localization::Language& language) {
+    struct Made {
+        TextStyle style;
+        Vec2 box;
+        std::string tag;
+        bool rightToLeft;
+        std::weak_ptr<const TextBlock> block;
+    };
+    static std::mutex guard;
+    static std::unordered_map<std::string, std::vector<Made>> made;  // by text
+    static std::size_t sweepAt = kFirstSweep;
+
+    const std::scoped_lock lock(guard);
+    if (made.size() >= sweepAt) {
+        for (auto& [words, blocks] : made) std::erase_if(blocks, [](const Made& one) { return one.block.expired(); });
+        std::erase_if(made, [](const auto& entry) { return entry.second.empty(); });
+        sweepAt = std::max(kFirstSweep, 2 * made.size());
+    }
+    std::vector<Made>& same = made[std::string(text)];
+    std::erase_if(same, [](const Made& one) { return one.block.expired(); });
+    for (const Made& one : same) {
+        if (one.style == style && one.box == box && one.tag == language.tag && one.rightToLeft == language.rightToLeft)
+            return one.block.lock();
+    }
+    auto block = std::make_shared<const TextBlock>(text, style, box, language);
+    same.push_back({style, box, std::string(language.tag), language.rightToLeft, block});
+    return block;
 }
 
 TextBlock::~TextBlock() {

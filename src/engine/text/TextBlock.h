@@ -42,6 +42,10 @@ public:
 
     TextBlock(std::string_view text, const TextStyle& style, Vec2 box, const Localization::Language& language);
     TextBlock(const TextBlock&) = delete;
+    /// The block for these, shared with whoever holds one made of the same: many labels show the same words in the
+    /// same style and box, and one shaping and one picture serve them all.
+    static std::shared_ptr<const TextBlock> Shared(std::string_view text, const TextStyle& style, Vec2 box,
+                                                   const Localization::Language& language);
     ~TextBlock();
 
     /// Of the lines together.

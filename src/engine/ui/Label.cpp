@@ -43,7 +43,7 @@ const std::shared_ptr<const TextBlock>& Label::Block() const {
     setting.style.color.a = 1;
     if (m_fit != Fit::None) setting.box[m_fit == Fit::Width ? 0 : 1] = TextBlock::kUnbounded;
     if (!m_block || setting != m_setting) {
-        m_block = std::make_shared<TextBlock>(Text(), setting.style, setting.box, *setting.language);
+        m_block = TextBlock::Shared(Text(), setting.style, setting.box, *setting.language);
         m_setting = setting;
     }
     return m_block;
