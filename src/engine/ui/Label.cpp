@@ -4,11 +4,6 @@
 #include "engine/ui/Painter.h"
 
 namespace Engine::Ui {
-namespace {
-
-constexpr float kSmallestScale = 1.0f / 16;  ///< that the drawing rasterises at
-
-}  // namespace
 
 void Label::SetText(std::string text) {
     m_term.clear();
@@ -66,8 +61,8 @@ void Label::Paint(Painter& painter, const PaintState& state) const {
     if (wasPainted && quad->text.get() != before) {
         // A text that changes is rasterised while the rest of the frame is made, at the scale that the drawing asks
         // for when it first shows a text: no smaller than the screen's own.
-        const float shown = std::max({glm::length(quad->plane.right), glm::length(quad->plane.up), kSmallestScale});
-        quad->text->RasteriseAhead(std::max(shown, 1.0f) * Screen::Scale());
+        const float shown = std::max({glm::length(quad->plane.right), glm::length(quad->plane.up), 1.0f});
+        quad->text->RasteriseAhead(shown * Screen::Scale());
     }
     const Rect ink = quad->text->InkBounds();
     quad->rect = {quad->rect.min + ink.min, quad->rect.min + ink.max};
