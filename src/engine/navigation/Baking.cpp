@@ -1,6 +1,9 @@
 #include "engine/navigation/Baking.h"
 
+#include <atomic>
+#include <exception>
 #include <limits>
+#include <thread>
 #include <tuple>
 
 #include <DetourCommon.h>
@@ -18,6 +21,8 @@ constexpr float kClearance = 0.3f;     ///< units kept from an obstacle, give or
 constexpr float kMostCells = 16e6f;
 constexpr int kTileCells = 32;    ///< along a side, unless the ground is so large that it would take too many
 constexpr int kMostTiles = 1024;  ///< leaves Detour 12 bits for the polygons of a tile
+
+constexpr std::size_t kMostBuilders = 4;  ///< threads that build tiles at once
 
 // These are in cells.
 constexpr int kBorder = 3;  ///< around a tile, so that its outline meets its neighbours'
@@ -109,6 +114,13 @@ struct TiledMesh::Layout {
     }
 };
 
+/// A tile ready to join the mesh. Empty where nobody can walk.
+struct TiledMesh::TileData {
+    std::unique_ptr<unsigned char, void (*)(void*)> bytes{nullptr, dtFree};
+    int size = 0;
+    bool isFailed = false;
+};
+
 namespace {
 
 using Layout = TiledMesh::Layout;
@@ -161,12 +173,9 @@ bool BuildPolygons(const Grid& grid, const Layout& layout, rcPolyMesh& polygons)
            rcBuildPolyMesh(&context, *contours, DT_VERTS_PER_POLYGON, polygons);
 }
 
-struct TileData {
-    unsigned char* bytes = nullptr;
-    int size = 0;
-};
+using TileData = TiledMesh::TileData;
 
-/// Empty where nobody can walk, and (logged) where it fails.
+/// Empty where nobody can walk, and marked failed where it fails. Safe on any thread.
 TileData BuildTile(const Layout& layout, glm::ivec2 tile, const std::vector<Footprint>& footprints, int mostPolygons) {
     const int side = layout.cells + 2 * kBorder;
     Grid grid{layout.Corner(tile) - float(kBorder) * kCellSize, side,
@@ -182,9 +191,10 @@ TileData BuildTile(const Layout& layout, glm::ivec2 tile, const std::vector<Foot
     if (std::ranges::max(grid.levels) == 0) return {};
 
     const auto polygons = Own(rcAllocPolyMesh(), rcFreePolyMesh);
+    TileData data;
     if (!BuildPolygons(grid, layout, *polygons) || polygons->npolys > mostPolygons) {
-        Log::Error("a tile of the navigation mesh could not be built");
-        return {};
+        data.isFailed = true;
+        return data;
     }
     if (polygons->npolys == 0) return {};
 
@@ -208,12 +218,36 @@ TileData BuildTile(const Layout& layout, glm::ivec2 tile, const std::vector<Foot
     rcVcopy(params.bmin, polygons->bmin);
     rcVcopy(params.bmax, polygons->bmax);
 
-    TileData data;
-    if (!dtCreateNavMeshData(&params, &data.bytes, &data.size)) {
-        Log::Error("a tile of the navigation mesh could not be built");
-        return {};
-    }
+    unsigned char* bytes = nullptr;
+    data.isFailed = !dtCreateNavMeshData(&params, &bytes, &data.size);
+    data.bytes.reset(bytes);
     return data;
+}
+
+/// Each tile depends on the footprints alone, so they are built side by side, the calling thread among them.
+std::vector<TileData> BuildTiles(const Layout& layout, const std::vector<glm::ivec2>& tiles,
+                                 const std::vector<Footprint>& footprints, int mostPolygons) {
+    std::vector<TileData> built(tiles.size());
+    std::vector<std::exception_ptr> errors(tiles.size());
+    std::atomic<std::size_t> next = 0;
+    const auto work = [&] {
+        for (std::size_t index; (index = next++) < tiles.size();) {
+            try {
+                built[index] = BuildTile(layout, tiles[index], footprints, mostPolygons);
+            } catch (...) {
+                errors[index] = std::current_exception();
+            }
+        }
+    };
+    {
+        std::vector<std::jthread> helpers;
+        for (std::size_t more = 1; more < std::min(tiles.size(), kMostBuilders); ++more) helpers.emplace_back(work);
+        work();
+    }
+    for (const std::exception_ptr& error : errors) {
+        if (error) std::rethrow_exception(error);
+    }
+    return built;
 }
 
 }  // namespace
@@ -267,7 +301,10 @@ bool TiledMesh::Update(const std::vector<Footprint>& given) {
     m_layout = layout ? std::make_unique<Layout>(*layout) : nullptr;
     m_footprints = std::move(footprints);
 
-    for (const glm::ivec2& tile : dirty) Rebuild(tile);
+    if (m_layout) {
+        std::vector<TileData> built = BuildTiles(*m_layout, dirty, m_footprints, m_mesh->getParams()->maxPolys);
+        for (std::size_t index = 0; index < dirty.size(); ++index) Replace(dirty[index], std::move(built[index]));
+    }
     m_tiles.clear();
     if (!m_layout) return true;
     for (int z = m_layout->first.y; z <= m_layout->last.y; ++z) {
@@ -278,12 +315,14 @@ bool TiledMesh::Update(const std::vector<Footprint>& given) {
     return true;
 }
 
-void TiledMesh::Rebuild(glm::ivec2 tile) {
+void TiledMesh::Replace(glm::ivec2 tile, TileData data) {
     if (const dtTileRef old = m_mesh->getTileRefAt(tile.x, tile.y, 0)) m_mesh->removeTile(old, nullptr, nullptr);
-    const TileData data = BuildTile(*m_layout, tile, m_footprints, m_mesh->getParams()->maxPolys);
-    if (data.bytes && dtStatusFailed(m_mesh->addTile(data.bytes, data.size, DT_TILE_FREE_DATA, 0, nullptr))) {
-        dtFree(data.bytes);
+    if (data.isFailed) Log::Error("a tile of the navigation mesh could not be built");
+    if (!data.bytes) return;
+    if (dtStatusFailed(m_mesh->addTile(data.bytes.get(), data.size, DT_TILE_FREE_DATA, 0, nullptr))) {
         Log::Error("a tile of the navigation mesh could not be added");
+    } else {
+        data.bytes.release();  // the mesh frees it now
     }
 }
 

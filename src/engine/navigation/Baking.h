@@ -24,7 +24,8 @@ float DistanceBeyond(const Footprint& footprint, Vec2 point);
 /// The grounds less the obstacles, as a Detour mesh cut into square tiles of 32 cells (12.8 units) laid from the
 /// world's origin, more on a very large ground. A change rebuilds only the tiles within reach of the footprints
 /// that came or went; one to the heights of the grounds, or one that takes them far beyond where they were,
-/// rebuilds them all. A tile that fails is logged and left out.
+/// rebuilds them all. The tiles of a change are built side by side on a few threads, and join the mesh in the same
+/// order whichever is done first. A tile that fails is logged and left out.
 class TiledMesh {
 public:
     TiledMesh();
@@ -38,9 +39,10 @@ public:
     const std::vector<const dtMeshTile*>& Tiles() const { return m_tiles; }
 
     struct Layout;
+    struct TileData;
 
 private:
-    void Rebuild(glm::ivec2 tile);
+    void Replace(glm::ivec2 tile, TileData data);
 
     std::unique_ptr<Layout> m_layout;  ///< none without ground
     std::unique_ptr<dtNavMesh> m_mesh;
