@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/input/Screen.h"
+#include "engine/render/InkMeasures.h"
 #include "engine/text/TextBlock.h"
 
 using namespace Engine;
@@ -167,6 +168,8 @@ void Textures::Order(const Sprite& sprite, float scale, bool isUrgent) {
 void Textures::Store(const RasterQueue::Job& job) {
     for (const SpriteRaster& made : job.rasters) {
         ++m_rastersMade;
+        // The sorter need not rasterise it again to see where it has ink.
+        GetSystem<InkMeasures>().Remember(job.file, made, job.scale);
         Picture& picture = m_pictures[made.path];
         std::erase(picture.ordered, job.scale);
         if (made.isBroken && !picture.isBlank) Log::Error("the picture {} is missing or broken", made.path);

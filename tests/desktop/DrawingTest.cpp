@@ -4,6 +4,7 @@
 #include "desktop/Renderer.h"
 #include "desktop/Screenshots.h"
 #include "engine/input/Screen.h"
+#include "engine/render/InkMeasures.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Layer.h"
@@ -93,7 +94,7 @@ TEST_F(DrawingTest, AScreenshotShowsTintsClipsAndTextTheRightWayUp) {
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("test/broken")));
 }
 
-TEST_F(DrawingTest, APictureThatCodeKeepsAsideIsRasterisedBeforeItIsShownAndThatIsTheOneDrawn) {
+TEST_F(DrawingTest, APictureThatCodeKeepsAsideIsRasterisedBeforeItIsShownAndThatIsTheOneDrawnAndMeasured) {
     const HiddenWindow window(360, 640);
     Renderer renderer(window.Handle());
     const Sprite aside = Sprite::Load("test/disc");
@@ -101,6 +102,7 @@ TEST_F(DrawingTest, APictureThatCodeKeepsAsideIsRasterisedBeforeItIsShownAndThat
     const Clock::time_point deadline = Clock::now() + std::chrono::seconds(5);
     while (renderer.Rasters().RastersMade() == 0 && Clock::now() < deadline) renderer.Draw({}, Patience::InPlay);
     ASSERT_EQ(renderer.Rasters().RastersMade(), 1);
+    EXPECT_TRUE(GetSystem<InkMeasures>().Knows("test/disc")) << "the sorter would rasterise it again";
 
     renderer.Draw({.background = Color(), .quads = {QuadOf("test/disc")}}, Patience::InPlay);
     EXPECT_EQ(renderer.Rasters().RastersMade(), 1);

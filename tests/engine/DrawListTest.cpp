@@ -3,6 +3,7 @@
 #include <map>
 
 #include "engine/camera/Camera.h"
+#include "engine/render/InkMeasures.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Layer.h"
@@ -134,6 +135,33 @@ TEST_F(DrawListTest, WhatStandsInFrontOfAFigureKeptInSightFadesByHowMuchOfItsInk
     EXPECT_EQ(alphaOf[3], 1);
     EXPECT_THAT(alphaOf[4], testing::AllOf(testing::Gt(alphaOf[2]), testing::Lt(1)));
     EXPECT_EQ(alphaOf[5], 1);
+}
+
+TEST_F(DrawListTest, AnInkBoxLearntFromARasterAtAnyScaleIsWithinACellOfTheOneMeasured) {
+    OverrideAsset("art/test/shapes.svg", R"(<svg width="90" height="70" data-pivot="0 0">
+        <g id="disc" data-pivot="0 0"><circle cx="33.3" cy="41.7" r="17.1" fill="#fff"/></g>
+        <g id="rod" data-pivot="0 0"><rect x="8" y="4" width="0.5" height="61" fill="#fff" opacity="0.6"/></g>
+        <g id="edge" data-pivot="0 0"><rect x="62" y="0" width="28" height="70" fill="#fff"/></g>
+        <g id="none" data-pivot="0 0"/></svg>)");
+    const Sprite file = Sprite::Load("test/shapes");
+    const float cell = 1 / InkMeasures::kScale;
+    for (const float scale : {InkMeasures::kScale, 0.6f, 1.0f, 2.37f}) {
+        InkMeasures measured, learnt;
+        for (const SpriteRaster& part : Svg::RasteriseParts(file, scale)) {
+            learnt.Remember(file, part, scale);
+            ASSERT_TRUE(learnt.Knows(part.path));
+            const std::optional<Rect> expected = measured.Covers(Sprite::Load(part.path));
+            const std::optional<Rect> box = learnt.Covers(Sprite::Load(part.path));
+            ASSERT_EQ(box.has_value(), expected.has_value()) << part.path << " at " << scale;
+            if (!box) continue;
+            const Vec2 offBy = glm::max(glm::abs(box->min - expected->min), glm::abs(box->max - expected->max));
+            EXPECT_LE(std::max(offBy.x, offBy.y), cell * 1.01f) << part.path << " at " << scale;
+            if (scale == InkMeasures::kScale) {
+                EXPECT_EQ(*box, *expected);
+            }
+        }
+    }
+    EXPECT_FALSE(InkMeasures().Covers(Sprite::Load("test/shapes#none")));
 }
 
 TEST_F(DrawListTest, PicturesLieOnTheirPivotsMirroredOrKeepingTheirAspect) {

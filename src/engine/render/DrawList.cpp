@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <deque>
-#include <map>
 #include <span>
 #include <typeinfo>
 
@@ -10,8 +9,8 @@
 #include "engine/camera/Camera.h"
 #include "engine/core/System.h"
 #include "engine/input/Screen.h"
+#include "engine/render/InkMeasures.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/render/Svg.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Painter.h"
 
@@ -59,34 +58,6 @@ public:
 
 private:
     std::vector<std::pair<const std::type_info*, Kind>> m_known;
-};
-
-/// Where each picture has ink, measured once on a coarse raster.
-class InkMeasures : public System {
-public:
-    /// In the file's pixels from its bottom-left corner; none when it has no ink.
-    std::optional<Rect> Covers(const Sprite& sprite) {
-        if (const auto known = m_covers.find(sprite.Path()); known != m_covers.end()) return known->second;
-        const std::string& path = sprite.Path();
-        const std::size_t hash = path.find('#');
-        if (hash == std::string::npos) {
-            Remember(Svg::RasteriseWhole(sprite, kScale));
-        } else {
-            for (const SpriteRaster& part : Svg::RasteriseParts(Sprite::Find(path.substr(0, hash)), kScale)) {
-                Remember(part);
-            }
-        }
-        return m_covers[path];
-    }
-
-private:
-    static constexpr float kScale = 0.25f;  ///< raster pixels to one of the file's
-
-    void Remember(const SpriteRaster& raster) {
-        m_covers[raster.path] = raster.raster.pixels.empty() ? std::nullopt : std::optional(raster.covers);
-    }
-
-    std::map<std::string, std::optional<Rect>, std::less<>> m_covers;
 };
 
 float Area(const Rect& rect) {

@@ -24,7 +24,6 @@ Document Open(const Sprite& picture) {
     return Document(svg ? rsvg_handle_new_from_data(Bytes(*svg), svg->size(), nullptr) : nullptr);
 }
 
-/// With one clear pixel around it where the canvas has room, so that a turned edge stays smooth.
 std::optional<PixelBox> FindInk(const Raster& raster) {
     const glm::ivec2 size(raster.width, raster.height);
     PixelBox ink{size, {}};
@@ -35,7 +34,7 @@ std::optional<PixelBox> FindInk(const Raster& raster) {
         if (first < end) ink = {glm::min(ink.begin, {first, y}), glm::max(ink.end, {end, y + 1})};
     }
     if (ink.end.y == 0) return std::nullopt;
-    return PixelBox{glm::max(ink.begin - 1, 0), glm::min(ink.end + 1, size)};
+    return ink;
 }
 
 bool IsOpaque(const Raster& raster, PixelBox box) {
@@ -60,12 +59,19 @@ SpriteRaster Rasterise(RsvgHandle* document, const Sprite& picture, const std::s
     });
     const std::optional<PixelBox> ink = FindInk(canvas);
     if (!ink) return result;
+    // With one clear pixel around it where the canvas has room, so that a turned edge stays smooth.
+    const glm::ivec2 pixelCount(canvas.width, canvas.height);
+    const PixelBox cut{glm::max(ink->begin - 1, 0), glm::min(ink->end + 1, pixelCount)};
 
-    const Vec2 pixels(canvas.width, canvas.height);
-    const Vec2 topLeft = Vec2(ink->begin) / pixels * size, bottomRight = Vec2(ink->end) / pixels * size;
-    result.raster = canvas.Cut(ink->begin.x, ink->begin.y, ink->end.x - ink->begin.x, ink->end.y - ink->begin.y);
-    result.covers = {{topLeft.x, size.y - bottomRight.y}, {bottomRight.x, size.y - topLeft.y}};
-    result.isOpaque = IsOpaque(canvas, *ink);
+    const Vec2 pixels(pixelCount);
+    const auto inFile = [&](const PixelBox& box) {
+        const Vec2 topLeft = Vec2(box.begin) / pixels * size, bottomRight = Vec2(box.end) / pixels * size;
+        return Rect{{topLeft.x, size.y - bottomRight.y}, {bottomRight.x, size.y - topLeft.y}};
+    };
+    result.raster = canvas.Cut(cut.begin.x, cut.begin.y, cut.end.x - cut.begin.x, cut.end.y - cut.begin.y);
+    result.covers = inFile(cut);
+    result.ink = inFile(*ink);
+    result.isOpaque = IsOpaque(canvas, cut);
 
     const Sprite::Borders borders = picture.SliceBorders();
     const glm::ivec2 middleBegin(Vec2(borders.left, borders.top) / size * pixels);

@@ -13,6 +13,7 @@ struct SpriteRaster {
     std::string path;
     Raster raster;  ///< empty when it has no ink
     Rect covers;    ///< in the file's pixels from its bottom-left corner
+    Rect ink;       ///< the same without the clear pixel around it
     bool isOpaque = false;
     bool hasOpaqueMiddle = false;  ///< between its slice borders
     bool isBroken = false;
