@@ -141,7 +141,8 @@ TEST_F(Durability, ADamagedSaveFileIsReportedAndCostsNoOtherProgress) {
         {"negative numbers", withNumbers("-2147483648"), true},
     };
     for (const fs::directory_entry& file : fs::directory_iterator(sound.Path())) {
-        if (file.path().extension() == ".bak") continue;
+        // Kept versions are read only in place of a damaged file, and drafts and spares are removed at launch.
+        if (file.path().extension() == ".bak" || file.path().extension() == ".tmp") continue;
         const std::string name = file.path().filename(), contents = ReadFile(file.path());
         for (const auto& [kind, damage, isReported] : cases) {
             SCOPED_TRACE(name + ", " + kind);

@@ -72,6 +72,42 @@ TEST_F(Storage, AChangeCutOffAtAnyStepLeavesTheOldValueOrTheNew) {
     }
 }
 
+// A run that saves a record again and again writes each new version over one that is no longer kept.
+TEST_F(Storage, ARecordSavedOftenKeepsOneVersionBeforeAndIsWholeAfterACutOffAtAnyStep) {
+    const std::vector<int> versions{1, 22222, 3, 444444, 5, 6};
+    bool cutOff = true;
+    for (int step = 0; cutOff; ++step) {
+        SCOPED_TRACE(fmt::format("killed at step {}", step));
+        fs::remove_all(SaveDir());
+        Crash();
+        for (std::size_t saved = 0; saved + 1 < versions.size(); ++saved) {
+            SaveFiles::Save("level", versions[saved]);
+            EXPECT_EQ(ReadFile(LevelFile()), std::to_string(versions[saved]));
+            if (saved > 0) {
+                EXPECT_EQ(ReadFile(LevelFile().string() + ".bak"), std::to_string(versions[saved - 1]));
+            }
+        }
+        const FailingDisk& disk = FailFrom(step, true);
+        SaveFiles::Save("level", versions.back());
+        cutOff = disk.IsCutOff();
+        Crash();
+        EXPECT_THAT(Level(), AnyOf(Eq(versions.back()), Eq(cutOff ? versions.end()[-2] : versions.back())));
+        EXPECT_THAT(SetAside(), IsEmpty());
+        EXPECT_THAT(Leftovers(), IsEmpty());
+    }
+}
+
+// A kill between making the kept version and putting the new one in place leaves two names of one file.
+TEST_F(Storage, WritingOverAFileLeavesItsOtherNamesAsTheyWere) {
+    FileSystem files;
+    const fs::path file = SaveDir() / "twin.json", twin = SaveDir() / "twin.json.bak";
+    files.Write(file, "the longer first version");
+    files.Duplicate(file, twin);
+    files.Write(file, "second");
+    EXPECT_EQ(ReadFile(file), "second");
+    EXPECT_EQ(ReadFile(twin), "the longer first version");
+}
+
 /// Two records and a preference that change together.
 struct Snapshot {
     std::optional<int> level, gold, badge;

@@ -1,5 +1,9 @@
 #include "engine/storage/FileSystem.h"
 
+#include <sys/stat.h>
+
+#include <optional>
+
 #include "engine/storage/Descriptor.h"
 
 namespace fs = std::filesystem;
@@ -34,10 +38,20 @@ std::string FileSystem::Read(const Path& file) {
 
 void FileSystem::Write(const Path& file, std::string_view contents) {
     if (file.has_parent_path()) fs::create_directories(file.parent_path());
-    const Descriptor target(file, O_WRONLY | O_CREAT | O_TRUNC);
-    while (!contents.empty()) {
-        contents.remove_prefix(Transferred([&] { return write(target.Number(), contents.data(), contents.size()); }));
+    // Written over, and cut to length after: freeing the old contents first would cost more than all the rest.
+    std::optional<Descriptor> target(std::in_place, file, O_WRONLY | O_CREAT);
+    struct stat status {};
+    if (fstat(target->Number(), &status) != 0) Descriptor::ThrowLastError();
+    if (status.st_nlink > 1) {
+        target.reset();
+        fs::remove(file);
+        target.emplace(file, O_WRONLY | O_CREAT | O_EXCL);
     }
+    const auto length = off_t(contents.size());
+    while (!contents.empty()) {
+        contents.remove_prefix(Transferred([&] { return write(target->Number(), contents.data(), contents.size()); }));
+    }
+    if (ftruncate(target->Number(), length) != 0) Descriptor::ThrowLastError();
 }
 
 void FileSystem::Flush(const Path& file) {

@@ -17,7 +17,8 @@ public:
 
     virtual bool Exists(const Path& file);
     virtual std::string Read(const Path& file);
-    /// Makes or truncates the file, and makes its folder if need be.
+    /// Makes the file or writes over it, and makes its folder if need be. Another name of the same file keeps
+    /// the contents it had.
     virtual void Write(const Path& file, std::string_view contents);
     /// Returns once the file's contents would survive a power cut.
     virtual void Flush(const Path& file);

@@ -33,6 +33,12 @@ fs::path Kept(const fs::path& path) {
     return path.string() + ".bak";
 }
 
+/// The version before the kept one, left for the next draft to be written over: on most disks, freeing a file
+/// costs more than all the rest of a commit. A draft too, so it goes at launch; no plain name leads to it.
+fs::path Spare(const fs::path& path) {
+    return path.parent_path() / ("." + path.filename().string() + ".spare" + std::string(kDraft));
+}
+
 /// Puts a flushed draft in the file's place, keeping the version before it, or deletes the file when
 /// `isReplaced` is false. Done again, it changes nothing: a draft that is gone has been put in place.
 void Install(FileSystem& files, const fs::path& path, bool isReplaced) {
@@ -44,7 +50,7 @@ void Install(FileSystem& files, const fs::path& path, bool isReplaced) {
     }
     if (!files.Exists(Draft(path))) return;
     if (files.Exists(path)) {
-        files.Remove(Kept(path));
+        if (files.Exists(Kept(path))) files.Rename(Kept(path), Spare(path));
         files.Duplicate(path, Kept(path));
     }
     files.Rename(Draft(path), path);
@@ -122,6 +128,8 @@ public:
     }
     void WriteDraft() {
         if (!m_contents) return;
+        if (m_files->Exists(Spare(m_path)) && !m_files->Exists(Draft(m_path)))
+            m_files->Rename(Spare(m_path), Draft(m_path));
         m_files->Write(Draft(m_path), *m_contents);
         m_files->Flush(Draft(m_path));
     }

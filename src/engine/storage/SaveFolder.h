@@ -25,7 +25,8 @@ class FileSystem;
 /// whatever the game changes during a frame reaches the disk at the frame's end, whole; a Batch of its own
 /// is for operations that may also run between frames.
 ///
-/// A commit writes and flushes each new version beside the old (`<name>.tmp`), then a list that names them
+/// A commit writes and flushes each new version beside the old (`<name>.tmp`, over the version that the kept one
+/// replaced, when this run has one: that costs less than a new file and freeing the old), then a list that names them
 /// (`.journal`, itself written as a draft and renamed into place), then renames the versions into place,
 /// syncs the folder, removes the list and syncs again. Before anything of the folder is read, a list left
 /// behind is carried out, and drafts are removed. A change of one file alone needs no list; the folder is
