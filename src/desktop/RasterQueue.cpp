@@ -5,7 +5,9 @@ using namespace Engine;
 namespace Desktop {
 namespace {
 
-constexpr int kWorkers = 3;
+/// Two work ahead, so that a scene's pictures are ready soon after it loads, and two are kept for what is wanted
+/// at once: a job can take tens of milliseconds, and one that a frame waits for must start at once.
+constexpr int kWorkers = 4, kWorkingAhead = 2;
 
 RasterQueue::Job PopFront(std::deque<RasterQueue::Job>& jobs) {
     RasterQueue::Job job = std::move(jobs.front());
@@ -16,8 +18,8 @@ RasterQueue::Job PopFront(std::deque<RasterQueue::Job>& jobs) {
 }  // namespace
 
 RasterQueue::RasterQueue() {
-    // Only one works ahead, so that the others are free when something is wanted at once.
-    for (int i = 0; i < kWorkers; ++i) m_workers.emplace_back([this, i](std::stop_token stop) { Work(stop, i > 0); });
+    for (int i = 0; i < kWorkers; ++i)
+        m_workers.emplace_back([this, i](std::stop_token stop) { Work(stop, i >= kWorkingAhead); });
 }
 
 void RasterQueue::Add(Job job, bool isUrgent) {
@@ -33,6 +35,12 @@ void RasterQueue::Hurry(std::string_view path) {
     m_urgent.insert(m_urgent.end(), hurried, m_leisurely.end());
     m_leisurely.erase(hurried, m_leisurely.end());
     m_added.notify_all();
+}
+
+void RasterQueue::Prefer(const std::vector<std::string>& paths) {
+    const std::scoped_lock lock(m_mutex);
+    const auto rank = [&](const Job& job) { return std::ranges::find(paths, job.file.Path()) - paths.begin(); };
+    std::ranges::stable_sort(m_leisurely, {}, rank);
 }
 
 std::optional<RasterQueue::Job> RasterQueue::Take(Clock::time_point deadline) {

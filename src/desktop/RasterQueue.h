@@ -4,7 +4,9 @@
 #include <deque>
 #include <mutex>
 #include <optional>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "desktop/Sdl.h"
 #include "engine/render/Svg.h"
@@ -27,6 +29,8 @@ public:
     void Add(Job job, bool isUrgent);
     /// Makes the waiting jobs for a file urgent.
     void Hurry(std::string_view path);
+    /// Puts the waiting jobs for these files before the other jobs that are not urgent, in the order given.
+    void Prefer(const std::vector<std::string>& paths);
     /// A job that is done, if there is one by `deadline`.
     std::optional<Job> Take(Clock::time_point deadline);
 

@@ -2,9 +2,11 @@
 
 #include <malloc.h>
 
+#include "engine/camera/Camera.h"
 #include "engine/core/Log.h"
 #include "engine/input/Screen.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/Warming.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/Image.h"
@@ -43,16 +45,57 @@ Uint8 ToByte(float channel) {
     return Uint8(Clamp01(channel) * 255 + 0.5f);
 }
 
-void WarmBelow(const Object& object, Textures& textures, bool withTexts) {
-    if (const auto* renderer = object.GetComponent<SpriteRenderer>()) {
-        textures.Warm(renderer->m_sprite);
-    } else if (const auto* image = object.GetComponent<Ui::Image>()) {
-        textures.Warm(image->m_sprite);
-    } else if (const auto* label = object.GetComponent<Ui::Label>(); withTexts && label && !label->Text().empty()) {
-        // Laid out now for the box it has, and drawn at the screen's own scale, as an opened panel shows it.
-        textures.Warm(label->Block(), Screen::Scale());
+/// The pictures below objects, found in the order of the hierarchy: the world's apart from the interface's, which is
+/// wanted later.
+struct Found {
+    struct Placed {
+        Sprite sprite;
+        Vec3 at;
+    };
+
+    void Below(const Object& object, Textures& textures, bool withTexts) {
+        if (const auto* renderer = object.GetComponent<SpriteRenderer>()) {
+            world.push_back({renderer->m_sprite, object.Position()});
+        } else if (const auto* image = object.GetComponent<Ui::Image>()) {
+            interface.push_back(image->m_sprite);
+        } else if (const auto* label = object.GetComponent<Ui::Label>(); withTexts && label && !label->Text().empty()) {
+            // Laid out now for the box it has, and drawn at the screen's own scale, as an opened panel shows it.
+            textures.Warm(label->Block(), Screen::Scale());
+        }
+        for (const Object* child : object.Children()) Below(*child, textures, withTexts);
     }
-    for (const Object* child : object.Children()) WarmBelow(*child, textures, withTexts);
+
+    /// What the camera looks at comes into view first, and what lies further on as the camera moves there.
+    void NearestFirst() {
+        const Camera* camera = Camera::Main();
+        if (!camera) return;
+        const std::optional<Rect> ground = camera->VisibleGround();
+        const Vec3 eye = camera->GetObject().Position();
+        const Vec2 middle = ground ? ground->Center() : Vec2(eye.x, eye.z);
+        const auto distance = [&](const Placed& placed) {
+            return glm::distance(Vec2(placed.at.x, placed.at.z), middle);
+        };
+        std::ranges::stable_sort(world, {}, distance);
+    }
+
+    std::vector<Sprite> All() const {
+        std::vector<Sprite> all;
+        for (const Placed& placed : world) all.push_back(placed.sprite);
+        all.insert(all.end(), interface.begin(), interface.end());
+        return all;
+    }
+
+    std::vector<Placed> world;
+    std::vector<Sprite> interface;
+};
+
+/// What is made in play, from a hired worker to a panel, would otherwise wait for its pictures when it appears.
+Found FindInTemplates(std::size_t& templatesWarmed, Textures& textures) {
+    Found found;
+    for (; templatesWarmed < Template::CountMade(); ++templatesWarmed) {
+        if (const Template made = Template::Made(templatesWarmed)) found.Below(made.Prototype(), textures, false);
+    }
+    return found;
 }
 
 }  // namespace
@@ -91,20 +134,29 @@ void Renderer::Draw(const DrawList& list, Patience patience) {
 }
 
 void Renderer::WarmScene() {
-    for (const Object* root : Scenes::Roots()) WarmBelow(*root, m_textures, true);
+    Found scene;
+    for (const Object* root : Scenes::Roots()) scene.Below(*root, m_textures, true);
+    scene.NearestFirst();
+    for (const Found::Placed& placed : scene.world) m_textures.Warm(placed.sprite);
+    // What is made in play after the world, for it appears where the camera already is; the interface last.
+    Found made = FindInTemplates(m_templatesWarmed, m_textures);
+    for (const Found::Placed& placed : made.world) m_textures.Warm(placed.sprite);
+    for (const Found* found : {&scene, &made}) {
+        for (const Sprite& sprite : found->interface) m_textures.Warm(sprite);
+    }
     WarmNew();
 }
 
 void Renderer::WarmNew() {
-    // What is made in play, from a hired worker to a panel, would otherwise wait for its pictures when it appears.
-    for (; m_templatesWarmed < Template::CountMade(); ++m_templatesWarmed) {
-        if (const Template made = Template::Made(m_templatesWarmed)) WarmBelow(made.Prototype(), m_textures, false);
-    }
-    // So would a picture that code keeps aside, such as a button's look when it is disabled. A figure is shown in
-    // its parts, which are read too.
+    for (const Sprite& sprite : FindInTemplates(m_templatesWarmed, m_textures).All()) m_textures.Warm(sprite);
+    // A picture that code keeps aside, such as a button's look when it is disabled, would wait too. A figure is
+    // shown in its parts, which are read too.
     for (; m_picturesWarmed < Sprite::CountRead(); ++m_picturesWarmed) {
         if (const Sprite read = Sprite::Read(m_picturesWarmed); read.Parts().empty()) m_textures.Warm(read);
     }
+    Found first;
+    for (const Ref<const Object>& object : Warming::TakeFirst()) first.Below(*object, m_textures, false);
+    if (!first.world.empty() || !first.interface.empty()) m_textures.WarmFirst(first.All());
 }
 
 void Renderer::Add(const Quad& quad, const Texture* texture) {

@@ -153,6 +153,19 @@ void Textures::Warm(const Sprite& sprite) {
     if (sprite && !m_pictures.contains(sprite.Path())) Order(sprite, Screen::Scale(), false);
 }
 
+void Textures::WarmFirst(const std::vector<Sprite>& sprites) {
+    std::vector<std::string> files;
+    for (const Sprite& sprite : sprites) {
+        if (!sprite) continue;
+        Warm(sprite);
+        const Picture& picture = m_pictures[sprite.Path()];
+        const std::string file(FileOf(sprite));
+        if (picture.textures.empty() && !picture.ordered.empty() && std::ranges::find(files, file) == files.end())
+            files.push_back(file);
+    }
+    if (!files.empty()) m_queue.Prefer(files);
+}
+
 void Textures::Order(const Sprite& sprite, float scale, bool isUrgent) {
     // A figure's parts are made together: the file is read once, and the figure appears whole.
     const Sprite file = Sprite::Find(FileOf(sprite));

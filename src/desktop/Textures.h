@@ -39,6 +39,8 @@ public:
     const std::vector<const Texture*>& Prepare(const std::vector<Engine::Quad>& quads, Patience patience);
     /// Has a sprite rasterised at leisure, unless that has been done before.
     void Warm(const Engine::Sprite& sprite);
+    /// The same, but before the others that are rasterised at leisure, in the order given.
+    void WarmFirst(const std::vector<Engine::Sprite>& sprites);
     /// Has a text rasterised at `scale` in the spare time of the frames to come, unless it has been already. It is
     /// kept for as long as others hold it.
     void Warm(const std::shared_ptr<const Engine::TextBlock>& text, float scale);

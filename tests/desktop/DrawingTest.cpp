@@ -1,10 +1,14 @@
+#include <map>
 #include <set>
 
 #include "desktop/HiddenWindow.h"
 #include "desktop/Renderer.h"
 #include "desktop/Screenshots.h"
+#include "engine/camera/Camera.h"
 #include "engine/input/Screen.h"
 #include "engine/render/InkMeasures.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/Warming.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Layer.h"
@@ -110,6 +114,50 @@ TEST_F(DrawingTest, APictureThatCodeKeepsAsideIsRasterisedBeforeItIsShownAndThat
     const SDL_Rect spot{int(125 * Screen::Scale()), int(640 - 125 * Screen::Scale()), 1, 1};
     SDL_RenderReadPixels(renderer.Handle(), &spot, SDL_PIXELFORMAT_ARGB8888, &middle, sizeof middle);
     EXPECT_EQ(middle & 0xffffff, 0xffffffu);
+}
+
+TEST_F(DrawingTest, WarmingTakesWhatIsAskedForFirstThenWhatIsNearTheCameraThenWhatIsFar) {
+    Object& eye = Object::Create("Camera");
+    eye.SetPosition({0, 30, 0});
+    eye.SetRotation(Euler({90, 0, 0}));
+    eye.AddComponent<Camera>().m_lens.size = 20;
+    const auto add = [](const std::string& picture, float x) -> Object& {
+        Object& object = Object::Create("Thing");
+        object.SetPosition({x, 0, 0});
+        object.AddComponent<SpriteRenderer>().m_sprite = Sprite::Load(picture);
+        return object;
+    };
+    // Rich pictures, which take a while each, in the hierarchy before what is near.
+    std::vector<std::string> far;
+    for (const char* mood : {"money", "satisfaction", "starving", "poop"}) {
+        for (const char* kind : {"ankylosaurus", "brachiosaurus", "pachycephalosaurus", "parasaurolophus"}) {
+            far.push_back(fmt::format("UI/Guide/{}_{}", mood, kind));
+            add(far.back(), 100 + float(far.size()));
+        }
+    }
+    add("items/coin", 2);
+    Object& hidden = add("items/plant", 300);
+    hidden.SetActive(false);
+    Warming::First(hidden);
+
+    const HiddenWindow window(360, 640);
+    Renderer renderer(window.Handle());
+    renderer.WarmScene();
+    const InkMeasures& ink = GetSystem<InkMeasures>();
+    const auto farDone = [&] {
+        return std::ranges::count_if(far, [&](const std::string& path) { return ink.Knows(path); });
+    };
+    std::map<std::string, std::ptrdiff_t> farDoneBefore;
+    const Clock::time_point deadline = Clock::now() + std::chrono::seconds(30);
+    while (farDoneBefore.size() < 2 && Clock::now() < deadline) {
+        renderer.Draw({}, Patience::InPlay);
+        for (const char* near : {"items/plant", "items/coin"}) {
+            if (ink.Knows(near)) farDoneBefore.emplace(near, farDone());
+        }
+    }
+    // Two work ahead at once, so one far picture may be started before what is asked for.
+    EXPECT_LE(farDoneBefore["items/plant"], 1);
+    EXPECT_LE(farDoneBefore["items/coin"], 2);
 }
 
 class TexturesTest : public DrawingTest {

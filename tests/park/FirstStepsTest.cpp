@@ -1,4 +1,5 @@
 #include "engine/camera/Camera.h"
+#include "engine/render/Warming.h"
 #include "park/items/DropTriggerArea.h"
 #include "park/items/Feeder.h"
 #include "park/items/MoneyInventory.h"
@@ -62,6 +63,27 @@ TEST_F(FirstSteps, TheDocksMoneyLeadsToAFedAnimalAndATip) {
     RunFor(0.5f);
     EXPECT_GE(game.Money(), before + tip);
     EXPECT_TRUE(piles.back()->IsEmpty());
+}
+
+TEST_F(FirstSteps, AZoneWaitingToBeBoughtAsksForWhatItRevealsToBeRasterisedFirst) {
+    const auto asked = [] {
+        std::vector<const Object*> objects;
+        for (const Ref<const Object>& object : Warming::TakeFirst()) objects.push_back(object);
+        return objects;
+    };
+    const auto reveals = [](const UnlockZone& zone) {
+        std::vector<testing::Matcher<const Object*>> objects;
+        for (const Object* target : zone.listTargetToUnlock) objects.emplace_back(target);
+        for (const Object* next : zone.additionalUnlockZones) objects.emplace_back(next);
+        return objects;
+    };
+    Play();
+    for (int zone = 1; zone <= 3; ++zone) {
+        ASSERT_FALSE(reveals(NextZone()).empty());
+        EXPECT_THAT(asked(), testing::IsSupersetOf(reveals(NextZone()))) << "zone " << zone;
+        GrantNextZone();
+        Step();
+    }
 }
 
 TEST_F(FirstSteps, ADropGoesOnAfterTheKeeperHasLeftAFullDepot) {

@@ -4,6 +4,7 @@
 
 #include "engine/localization/Localization.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/Warming.h"
 #include "engine/storage/SaveFolder.h"
 #include "foundation/core/FirstFrameOrder.h"
 #include "foundation/data/CReferenceManager.h"
@@ -29,6 +30,16 @@ void UnlockZone::OnCreate() {
     if (!m_unlockMoney) m_unlockMoney = GetComponent<UnlockMoney>();
     GetObject().SetName(fmt::format("{}.{}", ID, GetObject().Name()));
     if (!GetComponent<SortingGroup>()) GetObject().AddComponent<SortingGroup>();
+}
+
+void UnlockZone::OnEnable() {
+    // While it waits to be bought, what buying it reveals is rasterised first, so that it is ready when it appears.
+    for (const Object* target : listTargetToUnlock) {
+        if (target) Warming::First(*target);
+    }
+    for (const Object* next : additionalUnlockZones) {
+        if (next) Warming::First(*next);
+    }
 }
 
 void UnlockZone::Init() {

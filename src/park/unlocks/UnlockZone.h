@@ -35,6 +35,7 @@ public:
 
 private:
     void OnCreate() override;
+    void OnEnable() override;
     void OnFirstFrame() override { TriggerGuideText(); }
     int FirstFrameOrder() const override;
 
