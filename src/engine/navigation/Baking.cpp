@@ -3,6 +3,7 @@
 #include <atomic>
 #include <exception>
 #include <limits>
+#include <map>
 #include <thread>
 #include <tuple>
 
@@ -68,11 +69,11 @@ bool Before(const Footprint& a, const Footprint& b) {
     return key(a) < key(b);
 }
 
-/// The level of the ground in each cell of a tile and its border; 0 where nobody can walk.
+/// The cells of a tile and its border.
 struct Grid {
     Vec2 corner;
     int side;  ///< in cells
-    std::vector<unsigned short> levels;
+    TiledMesh::Levels levels;
 
     void Paint(const Slab& slab, float margin, unsigned short level) {
         const Rect bounds = slab.Bounds(margin);
@@ -119,6 +120,8 @@ struct TiledMesh::TileData {
     std::unique_ptr<unsigned char, void (*)(void*)> bytes{nullptr, dtFree};
     int size = 0;
     bool isFailed = false;
+    bool isUnchanged = false;  ///< painted as it was last time, so not built again
+    Levels levels;             ///< as painted
 };
 
 namespace {
@@ -175,8 +178,7 @@ bool BuildPolygons(const Grid& grid, const Layout& layout, rcPolyMesh& polygons)
 
 using TileData = TiledMesh::TileData;
 
-/// Empty where nobody can walk, and marked failed where it fails. Safe on any thread.
-TileData BuildTile(const Layout& layout, glm::ivec2 tile, const std::vector<Footprint>& footprints, int mostPolygons) {
+Grid PaintTile(const Layout& layout, glm::ivec2 tile, const std::vector<Footprint>& footprints) {
     const int side = layout.cells + 2 * kBorder;
     Grid grid{layout.Corner(tile) - float(kBorder) * kCellSize, side,
               std::vector<unsigned short>(std::size_t(side * side))};
@@ -188,6 +190,11 @@ TileData BuildTile(const Layout& layout, glm::ivec2 tile, const std::vector<Foot
             grid.Paint(slab, MarginOf(footprint), static_cast<unsigned short>(level));
         }
     }
+    return grid;
+}
+
+/// Empty where nobody can walk, and marked failed where it fails. Safe on any thread.
+TileData BuildTile(const Grid& grid, const Layout& layout, glm::ivec2 tile, int mostPolygons) {
     if (std::ranges::max(grid.levels) == 0) return {};
 
     const auto polygons = Own(rcAllocPolyMesh(), rcFreePolyMesh);
@@ -224,16 +231,25 @@ TileData BuildTile(const Layout& layout, glm::ivec2 tile, const std::vector<Foot
     return data;
 }
 
-/// Each tile depends on the footprints alone, so they are built side by side, the calling thread among them.
+/// Each tile depends on its cells alone, so they are built side by side, the calling thread among them. A tile
+/// whose cells are as `painted` last time is left as it is.
 std::vector<TileData> BuildTiles(const Layout& layout, const std::vector<glm::ivec2>& tiles,
-                                 const std::vector<Footprint>& footprints, int mostPolygons) {
+                                 const std::vector<Footprint>& footprints, int mostPolygons,
+                                 const std::map<std::pair<int, int>, TiledMesh::Levels>& painted) {
     std::vector<TileData> built(tiles.size());
     std::vector<std::exception_ptr> errors(tiles.size());
     std::atomic<std::size_t> next = 0;
     const auto work = [&] {
         for (std::size_t index; (index = next++) < tiles.size();) {
             try {
-                built[index] = BuildTile(layout, tiles[index], footprints, mostPolygons);
+                Grid grid = PaintTile(layout, tiles[index], footprints);
+                const auto last = painted.find({tiles[index].x, tiles[index].y});
+                if (last != painted.end() && last->second == grid.levels) {
+                    built[index].isUnchanged = true;
+                    continue;
+                }
+                built[index] = BuildTile(grid, layout, tiles[index], mostPolygons);
+                built[index].levels = std::move(grid.levels);
             } catch (...) {
                 errors[index] = std::current_exception();
             }
@@ -273,8 +289,10 @@ bool TiledMesh::Update(const std::vector<Footprint>& given) {
     };
     if (!layout) {
         m_mesh.reset();
+        m_painted.clear();
     } else if (!m_layout || !layout->Matches(*m_layout) || layout->Count() > m_mesh->getParams()->maxTiles) {
         m_mesh = std::make_unique<dtNavMesh>();
+        m_painted.clear();
         dtNavMeshParams params{};
         params.orig[1] = layout->floor;
         params.tileWidth = params.tileHeight = layout->Width();
@@ -302,8 +320,13 @@ bool TiledMesh::Update(const std::vector<Footprint>& given) {
     m_footprints = std::move(footprints);
 
     if (m_layout) {
-        std::vector<TileData> built = BuildTiles(*m_layout, dirty, m_footprints, m_mesh->getParams()->maxPolys);
-        for (std::size_t index = 0; index < dirty.size(); ++index) Replace(dirty[index], std::move(built[index]));
+        std::vector<TileData> built =
+            BuildTiles(*m_layout, dirty, m_footprints, m_mesh->getParams()->maxPolys, m_painted);
+        for (std::size_t index = 0; index < dirty.size(); ++index) {
+            if (built[index].isUnchanged) continue;
+            m_painted[{dirty[index].x, dirty[index].y}] = std::move(built[index].levels);
+            Replace(dirty[index], std::move(built[index]));
+        }
     }
     m_tiles.clear();
     if (!m_layout) return true;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -24,8 +25,9 @@ float DistanceBeyond(const Footprint& footprint, Vec2 point);
 /// The grounds less the obstacles, as a Detour mesh cut into square tiles of 32 cells (12.8 units) laid from the
 /// world's origin, more on a very large ground. A change rebuilds only the tiles within reach of the footprints
 /// that came or went; one to the heights of the grounds, or one that takes them far beyond where they were,
-/// rebuilds them all. The tiles of a change are built side by side on a few threads, and join the mesh in the same
-/// order whichever is done first. A tile that fails is logged and left out.
+/// rebuilds them all. Of those tiles, one whose cells come out as they were is kept. The others are built side by
+/// side on a few threads, and join the mesh in the same order whichever is done first. A tile that fails is logged
+/// and left out.
 class TiledMesh {
 public:
     TiledMesh();
@@ -40,6 +42,8 @@ public:
 
     struct Layout;
     struct TileData;
+    /// The level of the ground in each cell of a tile and its border; 0 where nobody can walk.
+    using Levels = std::vector<unsigned short>;
 
 private:
     void Replace(glm::ivec2 tile, TileData data);
@@ -48,6 +52,7 @@ private:
     std::unique_ptr<dtNavMesh> m_mesh;
     std::vector<Footprint> m_footprints;  ///< sorted
     std::vector<const dtMeshTile*> m_tiles;
+    std::map<std::pair<int, int>, Levels> m_painted;  ///< by tile, as each was last built
 };
 
 }  // namespace Engine::Navigation
