@@ -57,7 +57,7 @@ struct Found {
         if (const auto* renderer = object.GetComponent<SpriteRenderer>()) {
             world.push_back({renderer->m_sprite, object.Position()});
         } else if (const auto* image = object.GetComponent<Ui::Image>()) {
-            interface.push_back(image->m_sprite);
+            (object.IsActive() ? interface : hiddenInterface).push_back(image->m_sprite);
         } else if (const auto* label = object.GetComponent<Ui::Label>(); withTexts && label && !label->Text().empty()) {
             // Laid out now for the box it has, and drawn at the screen's own scale, as an opened panel shows it.
             textures.Warm(label->Block(), Screen::Scale());
@@ -82,11 +82,12 @@ struct Found {
         std::vector<Sprite> all;
         for (const Placed& placed : world) all.push_back(placed.sprite);
         all.insert(all.end(), interface.begin(), interface.end());
+        all.insert(all.end(), hiddenInterface.begin(), hiddenInterface.end());
         return all;
     }
 
     std::vector<Placed> world;
-    std::vector<Sprite> interface;
+    std::vector<Sprite> interface, hiddenInterface;
 };
 
 /// What is made in play, from a hired worker to a panel, would otherwise wait for its pictures when it appears.
@@ -136,14 +137,15 @@ void Renderer::Draw(const DrawList& list, Patience patience) {
 void Renderer::WarmScene() {
     Found scene;
     for (const Object* root : Scenes::Roots()) scene.Below(*root, m_textures, true);
+    // What is shown of the interface but not in sight, which is little, such as a bar's fill while it is empty, then
+    // the world, then what is made in play, for it appears where the camera already is, and last the hidden interface.
+    for (const Sprite& sprite : scene.interface) m_textures.Warm(sprite);
     scene.NearestFirst();
     for (const Found::Placed& placed : scene.world) m_textures.Warm(placed.sprite);
-    // What is made in play after the world, for it appears where the camera already is; the interface last.
     Found made = FindInTemplates(m_templatesWarmed, m_textures);
     for (const Found::Placed& placed : made.world) m_textures.Warm(placed.sprite);
-    for (const Found* found : {&scene, &made}) {
-        for (const Sprite& sprite : found->interface) m_textures.Warm(sprite);
-    }
+    for (const Sprite& sprite : scene.hiddenInterface) m_textures.Warm(sprite);
+    for (const Sprite& sprite : made.All()) m_textures.Warm(sprite);
     WarmNew();
 }
 
@@ -156,7 +158,7 @@ void Renderer::WarmNew() {
     }
     Found first;
     for (const Ref<const Object>& object : Warming::TakeFirst()) first.Below(*object, m_textures, false);
-    if (!first.world.empty() || !first.interface.empty()) m_textures.WarmFirst(first.All());
+    if (const std::vector<Sprite> sprites = first.All(); !sprites.empty()) m_textures.WarmFirst(sprites);
 }
 
 void Renderer::Add(const Quad& quad, const Texture* texture) {

@@ -14,9 +14,10 @@ public:
     /// The target must be as large as Engine::Screen says.
     void Draw(const Engine::DrawList& list, Patience patience);
     /// Has the scene's pictures rasterised ahead of their use, the hidden ones and those out of view, then does
-    /// what WarmNew does: the world's first, nearest the camera first, then those of the templates, then the
-    /// interface's. It walks every object: for a new scene. The texts of hidden panels are laid out too, and
-    /// rasterised in the spare time of the frames that follow, so that a panel's first opening only draws them.
+    /// what WarmNew does: those of the interface that is shown first, then the world's, nearest the camera first,
+    /// then those of the templates, then the rest. It walks every object: for a new scene. The texts of hidden panels
+    /// are laid out too, and rasterised in the spare time of the frames that follow, so that a panel's first opening
+    /// only draws them.
     void WarmScene();
     /// Has rasterised ahead the pictures of the templates made since the last call, and the pictures read since
     /// then, which code may yet hand to an object; and before all of these, those that the game has asked for
