@@ -129,7 +129,13 @@ void Renderer::Draw(const DrawList& list, Patience patience) {
     SDL_RenderClear(Handle());
     for (std::size_t i = 0; i < list.quads.size(); ++i) {
         const Quad& quad = list.quads[i];
-        if (textures[i] || !(quad.sprite || quad.text)) Add(quad, textures[i]);
+        if (quad.text && textures[i]) {
+            Quad inked = quad;
+            inked.rect = quad.Covered();
+            Add(inked, textures[i]);
+        } else if (textures[i] || !(quad.sprite || quad.text)) {
+            Add(quad, textures[i]);
+        }
     }
     Flush();
 }

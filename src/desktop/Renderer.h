@@ -38,6 +38,7 @@ private:
     };
 
     void CompileShaders();
+    /// A text's quad comes with its rectangle on the ink.
     void Add(const Engine::Quad& quad, const Texture* texture);
     /// The quad's plane in device pixels from the top-left corner.
     Engine::ScreenPlane OnDevice(const Engine::Quad& quad, const Texture* texture) const;

@@ -166,7 +166,7 @@ protected:
         Quad quad{.plane = {{}, {1, 0}, {0, 1}}};
         quad.text = std::make_shared<TextBlock>(std::to_string(number), TextStyle{.size = 400},
                                                 Vec2(TextBlock::kUnbounded), Localization::CurrentLanguage());
-        quad.rect = quad.text->InkBounds();
+        quad.rect = {{0, 0}, quad.text->Size()};  // the box it is set in
         return quad;
     }
 

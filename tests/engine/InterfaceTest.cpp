@@ -293,7 +293,7 @@ TEST_F(InterfaceTest, AnOverlayIsMirroredForALanguageReadFromTheRightButNotWhatI
     ASSERT_EQ(painted.size(), 1u);
     for (const Quad& quad : painted[0].quads) {
         EXPECT_GT(quad.plane.right.x, 0) << "a picture or a text is turned round";
-        EXPECT_TRUE(RectOf(first).Contains(quad.plane.Around(quad.rect).Center()) || !quad.text);
+        EXPECT_TRUE(RectOf(first).Contains(quad.plane.Around(quad.Covered()).Center()) || !quad.text);
     }
 
     Localization::SetLanguage("English");
@@ -347,6 +347,9 @@ TEST_F(InterfaceTest, ALabelThatChangesIsDrawnAsItReadsNow) {
         style.color.a = 1;
         const TextBlock now(label.Text(), style, glm::round(box.Size()), Localization::CurrentLanguage());
         EXPECT_EQ(quads[0].text->Rasterise(Screen::Scale()).pixels, now.Rasterise(Screen::Scale()).pixels);
+        const Rect inBox = box.LocalRect();
+        EXPECT_EQ(quads[0].rect, inBox);
+        EXPECT_EQ(quads[0].Covered(), (Rect{inBox.min + now.InkBounds().min, inBox.min + now.InkBounds().max}));
     };
 
     label.SetText("12");

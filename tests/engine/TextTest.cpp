@@ -137,6 +137,27 @@ TEST(TextTest, APictureMadeAheadIsTheOneMadeAtOnce) {
     block.RasteriseAhead(3);  // and the block may go while its picture is still being made
 }
 
+TEST(TextTest, ABlockShapedBesideMeasuresAndDrawsAsOneShapedAtOnce) {
+    const Localization::Language& arabic = Localization::LanguageOfLocale("ar");
+    for (const auto& [text, box, style] :
+         {std::tuple{"1234", Vec2(120, 40), TextStyle{.outlineWidth = 3}},
+          {"a long sign that wraps and shrinks", Vec2(90, 60), TextStyle{}},
+          {"<b>حظيرة</b> 3/10", Vec2(200, 50), TextStyle{.align = TextAlign::Start}}}) {
+        SCOPED_TRACE(text);
+        const TextBlock same(text, style, box, arabic);
+        const auto beside = TextBlock::SharedAhead(text, style, box, arabic, 2);
+        EXPECT_EQ(beside->InkBounds(), same.InkBounds());
+        EXPECT_EQ(beside->Size(), same.Size());
+        EXPECT_EQ(beside->FontSize(), same.FontSize());
+        EXPECT_EQ(beside->Fits(), same.Fits());
+        EXPECT_EQ(beside->Lines(), same.Lines());
+        EXPECT_EQ(beside->Rasterise(2).pixels, same.Rasterise(2).pixels);
+        EXPECT_EQ(beside->Rasterise(1).pixels, same.Rasterise(1).pixels);
+    }
+    // And one may go before it is shaped.
+    TextBlock::SharedAhead("gone", {}, {77, 33}, arabic, 3);
+}
+
 TEST(TextTest, TheRasterHoldsTheColoursAndTheWholeOutline) {
     const TextStyle style{.outlineWidth = 4, .outlineColor = Color::Hex(0x0000ff)};
     const Raster raster = Shape("Wj<color=#ff0000>Ág</color>", {300, 80}, style).Rasterise(2);

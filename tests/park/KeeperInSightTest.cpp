@@ -72,7 +72,7 @@ TEST_F(KeeperInSight, APadAndWhatItShowsLieBelowHim) {
             // Its picture, its price and what it is for.
             const bool isPads = quad->text || (quad->sprite && (quad->sprite.Path().starts_with("pads/pad") ||
                                                                 quad->sprite.Path().starts_with("UI/Icon/")));
-            const bool isOverHim = quad->plane.Around(quad->rect).Overlaps(keeper);
+            const bool isOverHim = quad->plane.Around(quad->Covered()).Overlaps(keeper);
             EXPECT_FALSE(isPads && isOverHim) << (quad->sprite ? quad->sprite.Path() : "a text");
         }
     }

@@ -12,6 +12,7 @@
 #include "engine/render/InkMeasures.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/World.h"
+#include "engine/text/TextBlock.h"
 #include "engine/ui/Painter.h"
 
 namespace Engine {
@@ -75,8 +76,8 @@ std::optional<Rect> InkAround(const Gathering& gathering, const Piece& piece,
     std::optional<Rect> around;
     for (const std::uint32_t index : gathering.Of(piece)) {
         const Quad& quad = gathering.quads[index];
-        if (near && !quad.plane.Around(quad.rect).Overlaps(*near)) continue;
-        Rect ink = quad.rect;
+        if (near && !quad.plane.Around(quad.Covered()).Overlaps(*near)) continue;
+        Rect ink = quad.Covered();
         if (quad.sprite && quad.mode == Quad::Mode::Simple) {
             const std::optional<Rect> covers = GetSystem<InkMeasures>().Covers(quad.sprite);
             if (!covers) continue;
@@ -236,6 +237,12 @@ bool Quad::IsInSight() const {
     const Rect onScreen = plane.Around(rect);
     const bool hasArea = plane.ToLocal({}).has_value();
     return tint.a > 0 && hasArea && onScreen.Overlaps({{}, Screen::Size()}) && (!clip || onScreen.Overlaps(*clip));
+}
+
+Rect Quad::Covered() const {
+    if (!text) return rect;
+    const Rect ink = text->InkBounds();
+    return {rect.min + ink.min, rect.min + ink.max};
 }
 
 DrawList DrawList::Build() {

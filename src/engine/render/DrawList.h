@@ -17,17 +17,19 @@ struct Quad {
     enum class Mode { Simple, Sliced, Tiled };
 
     ScreenPlane plane;  ///< its units are the picture's pixels
-    Rect rect;          ///< in the plane
+    Rect rect;          ///< in the plane; for a text, the box it is set in
     Color tint;
     std::optional<Rect> clip;  ///< on the screen
 
-    std::shared_ptr<const TextBlock> text;  ///< its raster covers `rect`
+    std::shared_ptr<const TextBlock> text;  ///< its raster covers its ink bounds, in `rect`
     Sprite sprite;                          ///< a figure's part has the canvas of the whole file
     Mode mode = Mode::Simple;
     Rect shown{{0, 0}, {1, 1}};  ///< the share of `rect` that is not cut off, y up
 
     /// Whether any of it can be seen on the screen.
     bool IsInSight() const;
+    /// What its picture covers, in the plane: `rect`, or the ink of its text. That may wait for the text's shaping.
+    Rect Covered() const;
 };
 
 /// A frame, for whoever draws it. Positions are screen positions (see Screen.h).

@@ -1,5 +1,6 @@
 #include "engine/text/TextBlock.h"
 
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -36,14 +37,15 @@ constexpr float kInkMargin = 1;        ///< pixels of room for the smoothed edge
 constexpr float kTallestLine = 1.6f;
 constexpr int kLineSlack = PANGO_SCALE / 8;  ///< by which lines may lie off the pitch and stay where they are
 
-std::uint64_t g_shapedCount = 0;
+std::atomic<std::uint64_t> g_shapedCount = 0;
 /// Texts of which no block is held any more are forgotten once this many have been kept, and then whenever the kept
 /// have doubled.
 constexpr std::size_t kFirstSweep = 256;
 /// Pango's layouts share their fonts and the fonts' caches, so one thread at a time may use any of them.
 std::mutex g_pango;
 
-/// Makes pictures of texts beside the game's thread, one after another. It lasts as long as the process.
+/// Does the work on texts that need not hold up the game's thread, one task after another: it makes their pictures,
+/// and lets go of what Pango held for them. It lasts as long as the process.
 class PictureThread {
 public:
     static PictureThread& Instance() {
@@ -51,32 +53,47 @@ public:
         return *thread;
     }
 
-    std::future<Raster> Add(std::function<Raster()> paint) {
-        std::packaged_task<Raster()> task(std::move(paint));
-        std::future<Raster> done = task.get_future();
-        const std::scoped_lock lock(m_mutex);
-        m_tasks.push_back(std::move(task));
-        m_added.notify_one();
+    template <class Work>
+    auto Add(Work work) {
+        auto task = std::make_shared<std::packaged_task<std::invoke_result_t<Work>()>>(std::move(work));
+        auto done = task->get_future();
+        Post([task] { (*task)(); });
         return done;
+    }
+
+    /// Pango's objects may only be let go under the lock, which a picture in the making may hold for a while.
+    template <class T>
+    void Release(std::unique_ptr<T> held) {
+        Post([held = std::shared_ptr<T>(std::move(held))]() mutable {
+            const std::scoped_lock lock(g_pango);
+            held.reset();
+        });
     }
 
 private:
     PictureThread() : m_thread([this] { Work(); }) {}
 
+    void Post(std::function<void()> task) {
+        const std::scoped_lock lock(m_mutex);
+        m_tasks.push_back(std::move(task));
+        m_added.notify_one();
+    }
+
     void Work() {
         for (std::unique_lock lock(m_mutex);;) {
             m_added.wait(lock, [&] { return !m_tasks.empty(); });
-            std::packaged_task<Raster()> task = std::move(m_tasks.front());
+            std::function<void()> task = std::move(m_tasks.front());
             m_tasks.pop_front();
             lock.unlock();
             task();
+            task = nullptr;
             lock.lock();
         }
     }
 
     std::mutex m_mutex;
     std::condition_variable m_added;
-    std::deque<std::packaged_task<Raster()>> m_tasks;
+    std::deque<std::function<void()>> m_tasks;
     std::thread m_thread;
 };
 
@@ -276,7 +293,14 @@ struct TextBlock::Shaped {
 };
 
 TextBlock::TextBlock(std::string_view text, const TextStyle& style, Vec2 box, const Localization::Language& language)
-    : m_shaped(std::make_unique<Shaped>()), m_style(style) {
+    : TextBlock(Later{}, style) {
+    Shape(text, box, language);
+}
+
+TextBlock::TextBlock(Later, const TextStyle& style) : m_shaped(std::make_unique<Shaped>()), m_style(style) {}
+
+void TextBlock::Shape(std::string_view text, Vec2 box, const Localization::Language& language) {
+    const TextStyle& style = m_style;
     const std::scoped_lock lock(g_pango);
     ++g_shapedCount;
     const OwnedObject<PangoContext> context = MakeContext(language);
@@ -314,6 +338,18 @@ TextBlock::TextBlock(std::string_view text, const TextStyle& style, Vec2 box, co
 
 std::shared_ptr<const TextBlock> TextBlock::Shared(std::string_view text, const TextStyle& style, Vec2 box,
                                                    const Localization::Language& language) {
+    return Share(text, style, box, language, false);
+}
+
+std::shared_ptr<const TextBlock> TextBlock::SharedAhead(std::string_view text, const TextStyle& style, Vec2 box,
+                                                        const Localization::Language& language, float scale) {
+    std::shared_ptr<const TextBlock> block = Share(text, style, box, language, true);
+    block->RasteriseAhead(scale);
+    return block;
+}
+
+std::shared_ptr<const TextBlock> TextBlock::Share(std::string_view text, const TextStyle& style, Vec2 box,
+                                                  const Localization::Language& language, bool isBeside) {
     struct Made {
         TextStyle style;
         Vec2 box;
@@ -337,15 +373,24 @@ std::shared_ptr<const TextBlock> TextBlock::Shared(std::string_view text, const 
         if (one.style == style && one.box == box && one.tag == language.tag && one.rightToLeft == language.rightToLeft)
             return one.block.lock();
     }
-    auto block = std::make_shared<const TextBlock>(text, style, box, language);
+    std::shared_ptr<TextBlock> block;
+    if (isBeside) {
+        block.reset(new TextBlock(Later{}, style));
+        TextBlock* made = block.get();
+        made->m_shaping = PictureThread::Instance().Add(
+            [made, text = std::string(text), box, language] { made->Shape(text, box, language); });
+    } else {
+        block = std::make_shared<TextBlock>(text, style, box, language);
+    }
     same.push_back({style, box, std::string(language.tag), language.rightToLeft, block});
     return block;
 }
 
 TextBlock::~TextBlock() {
+    // Both read this block.
+    Settle();
     if (m_ahead.valid()) m_ahead.wait();
-    const std::scoped_lock lock(g_pango);
-    m_shaped.reset();
+    PictureThread::Instance().Release(std::move(m_shaped));
 }
 
 bool TextBlock::TrySize(float fontSize, Vec2 box) {
@@ -382,11 +427,13 @@ void TextBlock::Position(Vec2 box, bool rightToLeft) {
 }
 
 int TextBlock::MissingGlyphs() const {
+    Settle();
     const std::scoped_lock lock(g_pango);
     return pango_layout_get_unknown_glyphs_count(m_shaped->layout.get());
 }
 
 std::vector<std::string> TextBlock::Lines() const {
+    Settle();
     const std::scoped_lock lock(g_pango);
     PangoLayout* layout = m_shaped->layout.get();
     std::vector<std::string> lines;
@@ -398,6 +445,7 @@ std::vector<std::string> TextBlock::Lines() const {
 }
 
 Raster TextBlock::Rasterise(float scale) const {
+    Settle();
     if (m_ahead.valid()) {
         if (scale == m_aheadScale) return m_ahead.get();
         m_ahead.wait();

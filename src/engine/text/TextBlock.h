@@ -46,21 +46,38 @@ public:
     /// same style and box, and one shaping and one picture serve them all.
     static std::shared_ptr<const TextBlock> Shared(std::string_view text, const TextStyle& style, Vec2 box,
                                                    const Localization::Language& language);
+    /// As Shared, but a block that has to be made is shaped beside the calling thread, and its picture at `scale` is
+    /// started after it. What asks for its measures meanwhile waits for them. For a text that has just changed, which
+    /// would otherwise hold up the frame that shows it.
+    static std::shared_ptr<const TextBlock> SharedAhead(std::string_view text, const TextStyle& style, Vec2 box,
+                                                        const Localization::Language& language, float scale);
     ~TextBlock();
 
     /// Of the lines together.
-    Vec2 Size() const { return m_size; }
+    Vec2 Size() const {
+        Settle();
+        return m_size;
+    }
     /// After shrinking.
-    float FontSize() const { return m_fontSize; }
+    float FontSize() const {
+        Settle();
+        return m_fontSize;
+    }
     /// False when it is too large for the box even at the smallest size, or a word had to be broken.
-    bool Fits() const { return m_fits; }
+    bool Fits() const {
+        Settle();
+        return m_fits;
+    }
     /// How many characters no installed font can draw.
     int MissingGlyphs() const;
     /// What each line holds, without the markup.
     std::vector<std::string> Lines() const;
 
     /// What the raster covers, outline included, measured from the box's bottom-left corner, y up.
-    Rect InkBounds() const { return m_ink; }
+    Rect InkBounds() const {
+        Settle();
+        return m_ink;
+    }
     /// The picture of InkBounds, at about `scale` pixels to one of the box's.
     Raster Rasterise(float scale) const;
     /// Starts the picture at `scale` beside the calling thread, for the next Rasterise at that scale to take. For a
@@ -72,7 +89,16 @@ public:
 
 private:
     struct Shaped;
+    struct Later {};
 
+    TextBlock(Later, const TextStyle& style);
+    static std::shared_ptr<const TextBlock> Share(std::string_view text, const TextStyle& style, Vec2 box,
+                                                  const Localization::Language& language, bool isBeside);
+    void Shape(std::string_view text, Vec2 box, const Localization::Language& language);
+    /// Waits for the shaping beside, if there is one.
+    void Settle() const {
+        if (m_shaping.valid()) m_shaping.wait();
+    }
     bool TrySize(float fontSize, Vec2 box);
     void Position(Vec2 box, bool rightToLeft);
     Raster Paint(float scale) const;
@@ -84,6 +110,7 @@ private:
     Rect m_ink;
     float m_fontSize = 0;
     bool m_fits = false;
+    std::future<void> m_shaping;
     mutable std::future<Raster> m_ahead;
     mutable float m_aheadScale = 0;
 };

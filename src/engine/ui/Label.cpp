@@ -33,12 +33,17 @@ const std::string& Label::Text() const {
 }
 
 const std::shared_ptr<const TextBlock>& Label::Block() const {
+    return BlockAhead(0);
+}
+
+const std::shared_ptr<const TextBlock>& Label::BlockAhead(float scale) const {
     // Whole pixels, so that the rounding errors of a moving parent shape nothing anew.
     Setting setting{m_style, glm::round(GetElement().Size()), &Localization::CurrentLanguage()};
     setting.style.color.a = 1;
     if (m_fit != Fit::None) setting.box[m_fit == Fit::Width ? 0 : 1] = TextBlock::kUnbounded;
     if (!m_block || setting != m_setting) {
-        m_block = TextBlock::Shared(Text(), setting.style, setting.box, *setting.language);
+        m_block = scale > 0 ? TextBlock::SharedAhead(Text(), setting.style, setting.box, *setting.language, scale)
+                            : TextBlock::Shared(Text(), setting.style, setting.box, *setting.language);
         m_setting = setting;
     }
     return m_block;
@@ -55,17 +60,10 @@ void Label::Arrange() {
 void Label::Paint(Painter& painter, const PaintState& state) const {
     std::optional<Quad> quad = painter.Cover(GetElement(), state, Color().WithAlpha(m_style.color.a));
     if (!quad || Text().empty()) return;
-    const bool wasPainted = std::exchange(m_wasPainted, true);
-    const TextBlock* before = m_block.get();
-    quad->text = Block();
-    if (wasPainted && quad->text.get() != before) {
-        // A text that changes is rasterised while the rest of the frame is made, at the scale that the drawing asks
-        // for when it first shows a text: no smaller than the screen's own.
-        const float shown = std::max({glm::length(quad->plane.right), glm::length(quad->plane.up), 1.0f});
-        quad->text->RasteriseAhead(shown * Screen::Scale());
-    }
-    const Rect ink = quad->text->InkBounds();
-    quad->rect = {quad->rect.min + ink.min, quad->rect.min + ink.max};
+    // A text that changes is shaped and rasterised while the rest of the frame is made, at the scale that the drawing
+    // asks for when it first shows a text: no smaller than the screen's own. Its ink is placed when it is drawn.
+    const float shown = std::max({glm::length(quad->plane.right), glm::length(quad->plane.up), 1.0f});
+    quad->text = std::exchange(m_wasPainted, true) ? BlockAhead(shown * Screen::Scale()) : Block();
     painter.Add(std::move(*quad));
 }
 

@@ -40,6 +40,9 @@ private:
         bool operator==(const Setting&) const = default;
     };
 
+    /// As Block, but a block that has to be made is shaped beside the game's thread, and its picture started at
+    /// `scale` (none when 0).
+    const std::shared_ptr<const TextBlock>& BlockAhead(float scale) const;
     void Arrange() override;
     void Paint(Painter& painter, const PaintState& state) const override;
     void Invalidate();
