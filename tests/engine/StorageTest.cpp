@@ -353,6 +353,7 @@ TEST_F(Storage, ADamagedFileThatCannotBeMovedIsNotOverwritten) {
 
 TEST_F(Storage, DeletingTakesTheKeptVersionToo) {
     StartWithTwoVersions();
+    SaveFiles::Save("level", 3);  // the first version waits to be written over
     EXPECT_TRUE(SaveFiles::Exists("level"));
     SaveFiles::Delete("level");
     EXPECT_TRUE(fs::is_empty(SaveDir()));

@@ -46,6 +46,7 @@ void Install(FileSystem& files, const fs::path& path, bool isReplaced) {
         // The kept version goes first: left behind alone, it would bring back an older state.
         files.Remove(Kept(path));
         files.Remove(path);
+        files.Remove(Spare(path));
         return;
     }
     if (!files.Exists(Draft(path))) return;
