@@ -4,6 +4,7 @@
 #include <exception>
 #include <limits>
 #include <map>
+#include <system_error>
 #include <thread>
 #include <tuple>
 
@@ -257,7 +258,13 @@ std::vector<TileData> BuildTiles(const Layout& layout, const std::vector<glm::iv
     };
     {
         std::vector<std::jthread> helpers;
-        for (std::size_t more = 1; more < std::min(tiles.size(), kMostBuilders); ++more) helpers.emplace_back(work);
+        for (std::size_t more = 1; more < std::min(tiles.size(), kMostBuilders); ++more) {
+            try {
+                helpers.emplace_back(work);
+            } catch (const std::system_error&) {
+                break;  // the threads there are do it all
+            }
+        }
         work();
     }
     for (const std::exception_ptr& error : errors) {
