@@ -62,9 +62,19 @@ public:
     void RunFrame(Desktop::Patience patience = Desktop::Patience::InPlay) {
         ++m_frame;
         m_labels[m_frame % m_labels.size()]->SetText(std::to_string(m_frame));
-        m_runtime.Step();
-        m_renderer.Draw(DrawList::Build(), patience);
-        Finish();
+        m_parts.step.push_back(MillisecondsOf([&] { m_runtime.Step(); }));
+        DrawList list;
+        m_parts.build.push_back(MillisecondsOf([&] { list = DrawList::Build(); }));
+        m_parts.draw.push_back(MillisecondsOf([&] { m_renderer.Draw(list, patience); }));
+        m_parts.finish.push_back(MillisecondsOf([&] { Finish(); }));
+    }
+
+    /// The median of each part of the frames run so far: the game's thread, then the driver's drawing.
+    void CountParts(benchmark::State& state) const {
+        state.counters["step_ms"] = Median(m_parts.step);
+        state.counters["build_ms"] = Median(m_parts.build);
+        state.counters["draw_ms"] = Median(m_parts.draw);
+        state.counters["finish_ms"] = Median(m_parts.finish);
     }
 
     void Finish() { FinishDrawing(Sdl()); }
@@ -79,9 +89,12 @@ private:
     Camera* m_camera = nullptr;
     std::vector<Ui::Label*> m_labels;
     std::size_t m_frame = 0;
+    struct {
+        std::vector<double> step, build, draw, finish;
+    } m_parts;
 };
 
-/// 600 moving sprites and 40 labels, against a bare SDL loop over the same sprites. The ratio should stay below 1.5.
+/// 600 moving sprites and 40 labels, against a bare SDL loop over the same sprites. The ratio should stay below 1.2.
 void SpritesAgainstBareSdl(benchmark::State& state) {
     Stage stage;
     const Sprite sprite = Sprite::Load("figures/guest_0");
@@ -128,6 +141,7 @@ void SpritesAgainstBareSdl(benchmark::State& state) {
     state.counters["engine_ms"] = Median(engine);
     state.counters["bare_ms"] = Median(bare);
     state.counters["ratio"] = Median(engine) / Median(bare);
+    stage.CountParts(state);
 }
 
 /// Some 700 sprites over ground, paths and water. New figures keep appearing, and the camera keeps zooming.
@@ -164,6 +178,7 @@ void CrowdedPark(benchmark::State& state) {
     state.counters["quads"] = double(DrawList::Build().quads.size());
     state.counters["median_ms"] = Median(frames);
     state.counters["worst_ms"] = std::ranges::max(frames);
+    stage.CountParts(state);
 }
 
 BENCHMARK(SpritesAgainstBareSdl)->Iterations(kFrames)->UseRealTime()->Unit(benchmark::kMillisecond);
