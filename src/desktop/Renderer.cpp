@@ -5,6 +5,7 @@
 #include "engine/camera/Camera.h"
 #include "engine/core/Log.h"
 #include "engine/input/Screen.h"
+#include "engine/localization/Localization.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Warming.h"
 #include "engine/scene/Scenes.h"
@@ -99,6 +100,14 @@ Found FindInTemplates(std::size_t& templatesWarmed, Textures& textures) {
     return found;
 }
 
+/// A text that is first shown in play, in a panel made then or as words that change, would otherwise load its fonts
+/// at the sizes its style allows in the frame that shows it.
+void PrepareTextSizes(const Object& object) {
+    if (const auto* label = object.GetComponent<Ui::Label>())
+        TextBlock::PrepareSizes(label->m_style, Localization::CurrentLanguage());
+    for (const Object* child : object.Children()) PrepareTextSizes(*child);
+}
+
 }  // namespace
 
 Renderer::Renderer(SDL_Window* window) : m_renderer(CreateRenderer(window)), m_textures(Handle()) {
@@ -153,6 +162,11 @@ void Renderer::WarmScene() {
     for (const Sprite& sprite : scene.hiddenInterface) m_textures.Warm(sprite);
     for (const Sprite& sprite : made.All()) m_textures.Warm(sprite);
     WarmNew();
+    // While the pictures are made beside.
+    for (const Object* root : Scenes::Roots()) PrepareTextSizes(*root);
+    for (std::size_t i = 0; i < Template::CountMade(); ++i) {
+        if (const Template made = Template::Made(i)) PrepareTextSizes(made.Prototype());
+    }
 }
 
 void Renderer::WarmNew() {

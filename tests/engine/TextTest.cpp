@@ -158,6 +158,33 @@ TEST(TextTest, ABlockShapedBesideMeasuresAndDrawsAsOneShapedAtOnce) {
     TextBlock::SharedAhead("gone", {}, {77, 33}, arabic, 3);
 }
 
+TEST(TextTest, FontsPreparedAtEverySizeChangeNoText) {
+    for (const auto& [text, box, style, locale] :
+         {std::tuple{"Pachycephalosaurus", Vec2(260, 60), TextStyle{.size = 43, .minSize = 17}, "en"},
+          {"<b>حظيرة</b> 3/10", Vec2(120, 50), TextStyle{.size = 41.5f, .outlineWidth = 3}, "ar"},
+          {"สวนไดโนเสาร์ของเรา", Vec2(150, 80), TextStyle{.size = 39, .minSize = 13}, "th"},
+          {"恐竜の公園へようこそ", Vec2(140, 90), TextStyle{.size = 47}, "ja"}}) {
+        SCOPED_TRACE(text);
+        const Localization::Language& language = Localization::LanguageOfLocale(locale);
+        const TextBlock before(text, style, box, language);
+        const Raster pictureBefore = before.Rasterise(2);
+
+        const std::uint64_t shaped = TextBlock::ShapedCount();
+        TextBlock::PrepareSizes(style, language);
+        EXPECT_GT(TextBlock::ShapedCount(), shaped);
+        const std::uint64_t prepared = TextBlock::ShapedCount();
+        TextBlock::PrepareSizes(style, language);  // once is enough
+        EXPECT_EQ(TextBlock::ShapedCount(), prepared);
+
+        const TextBlock after(text, style, box, language);
+        EXPECT_EQ(after.FontSize(), before.FontSize());
+        EXPECT_EQ(after.Size(), before.Size());
+        EXPECT_EQ(after.InkBounds(), before.InkBounds());
+        EXPECT_EQ(after.Lines(), before.Lines());
+        EXPECT_EQ(after.Rasterise(2).pixels, pictureBefore.pixels);
+    }
+}
+
 TEST(TextTest, TheRasterHoldsTheColoursAndTheWholeOutline) {
     const TextStyle style{.outlineWidth = 4, .outlineColor = Color::Hex(0x0000ff)};
     const Raster raster = Shape("Wj<color=#ff0000>Ág</color>", {300, 80}, style).Rasterise(2);

@@ -205,6 +205,16 @@ bool BreaksAWord(PangoLayout* layout) {
     return false;
 }
 
+/// The size that a text is first tried at, and the smallest it may shrink to.
+std::pair<float, float> SizesOf(const TextStyle& style) {
+    const float smallest = std::max(1.0f, std::min(style.minSize, style.size));
+    return {std::max(style.size, smallest), smallest};
+}
+
+float Smaller(float size, float smallest) {
+    return std::max(smallest, std::floor(size * kShrinkStep));
+}
+
 void SetSource(cairo_t* cairo, Color color) {
     cairo_set_source_rgba(cairo, color.r, color.g, color.b, color.a);
 }
@@ -330,9 +340,9 @@ void TextBlock::Shape(std::string_view text, Vec2 box, const Localization::Langu
     pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
     if (style.wrap && box.x < kUnbounded) pango_layout_set_width(layout, int(std::max(box.x, 1.0f) * PANGO_SCALE));
 
-    const float smallest = std::max(1.0f, std::min(style.minSize, style.size));
-    float size = std::max(style.size, smallest);
-    while (!(m_fits = TrySize(size, box)) && size > smallest) size = std::max(smallest, std::floor(size * kShrinkStep));
+    const auto [largest, smallest] = SizesOf(style);
+    float size = largest;
+    while (!(m_fits = TrySize(size, box)) && size > smallest) size = Smaller(size, smallest);
     Position(box, language.rightToLeft);
 }
 
@@ -476,6 +486,24 @@ Raster TextBlock::Paint(float scale) const {
         cairo_move_to(cairo, 0, 0);
         m_shaped->Draw(cairo, false);
     });
+}
+
+void TextBlock::PrepareSizes(const TextStyle& style, const Localization::Language& language) {
+    static std::mutex guard;
+    static std::set<std::pair<std::string, float>, std::less<>> prepared;  // by language and size
+    const std::scoped_lock lock(guard);
+    const auto [largest, smallest] = SizesOf(style);
+    for (float size = largest;; size = Smaller(size, smallest)) {
+        if (prepared.emplace(language.tag, size).second) {
+            // The language's own letters and the digits, which every language shows, bring in the faces it needs.
+            const Owned<char, g_free> sample(g_strconcat(
+                pango_language_get_sample_string(pango_language_from_string(std::string(language.tag).c_str())),
+                " 0123456789", nullptr));
+            const TextBlock set(sample.get(), {.size = size, .minSize = size, .rich = false}, {kUnbounded, kUnbounded},
+                                language);
+        }
+        if (size <= smallest) return;
+    }
 }
 
 std::uint64_t TextBlock::ShapedCount() {
