@@ -1,5 +1,6 @@
 #include "engine/core/Random.h"
 #include "engine/resources/Resources.h"
+#include "engine/scene/Arena.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Template.h"
 #include "support/EngineTest.h"
@@ -269,3 +270,26 @@ TEST_F(LifeCycle, ResourcesStayInsideTheAssets) {
 }
 
 }  // namespace
+
+TEST(Arena, BlocksNeverOverlapAndAFreedOneServesItsSizeAgain) {
+    std::vector<std::pair<std::byte*, std::size_t>> blocks;
+    for (std::size_t bytes : {1, 8, 16, 24, 100, 1024, 1025, 4000}) {
+        for (int copy = 0; copy < 50; ++copy) {
+            auto* block = static_cast<std::byte*>(Arena::Allocate(bytes));
+            std::fill_n(block, bytes, std::byte(blocks.size()));
+            blocks.emplace_back(block, bytes);
+        }
+    }
+    for (std::size_t i = 0; i < blocks.size(); ++i) {
+        const auto [block, bytes] = blocks[i];
+        EXPECT_EQ(std::count(block, block + bytes, std::byte(i)), std::ptrdiff_t(bytes)) << bytes << " bytes";
+    }
+
+    const auto [freed, freedBytes] = blocks[120];
+    Arena::Free(freed, freedBytes);
+    blocks[120].first = static_cast<std::byte*>(Arena::Allocate(freedBytes));
+#if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)  // which take blocks from the ordinary heap
+    EXPECT_EQ(blocks[120].first, freed);
+#endif
+    for (const auto& [block, bytes] : blocks) Arena::Free(block, bytes);
+}

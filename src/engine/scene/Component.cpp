@@ -1,12 +1,21 @@
 #include "engine/scene/Component.h"
 
 #include "engine/routines/Scheduler.h"
+#include "engine/scene/Arena.h"
 #include "engine/scene/Guarded.h"
 #include "engine/scene/World.h"
 
 namespace Engine {
 
 Component::Component() = default;
+
+void* Component::operator new(std::size_t bytes) {
+    return Arena::Allocate(bytes);
+}
+
+void Component::operator delete(void* component, std::size_t bytes) noexcept {
+    Arena::Free(component, bytes);
+}
 
 Component::~Component() {
     StopAllRoutines();

@@ -31,6 +31,9 @@ public:
     Component(const Component&) = delete;
     ~Component() override;
 
+    static void* operator new(std::size_t bytes);
+    static void operator delete(void* component, std::size_t bytes) noexcept;
+
     /// Not yet available in the constructor.
     Object& GetObject() const { return *m_object; }
     Vec3 Position() const { return m_object->Position(); }

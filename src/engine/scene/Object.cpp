@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "engine/scene/Arena.h"
 #include "engine/scene/Guarded.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
@@ -38,6 +39,14 @@ Object::~Object() {
         m_components.pop_back();
     }
     --g_objectCount;
+}
+
+void* Object::operator new(std::size_t bytes) {
+    return Arena::Allocate(bytes);
+}
+
+void Object::operator delete(void* object, std::size_t bytes) noexcept {
+    Arena::Free(object, bytes);
 }
 
 Object& Object::Create(std::string name, Object* parent) {

@@ -35,6 +35,9 @@ public:
     Object(const Object&) = delete;
     ~Object() override;
 
+    static void* operator new(std::size_t bytes);
+    static void operator delete(void* object, std::size_t bytes) noexcept;
+
     /// Takes the object and all below it away at the end of the frame.
     void Destroy();
     bool IsDoomed() const { return m_doomed; }

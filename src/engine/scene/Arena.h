@@ -1,0 +1,15 @@
+#pragma once
+
+#include <cstddef>
+
+namespace Engine::Arena {
+
+/// Memory for the scene's objects and components. It keeps them close together, on large pages where the
+/// system gives them, so that a frame's walk over a crowd touches few pages. A block is rounded up to 16 bytes;
+/// one larger than 1 KiB, and any once the arena's addresses run out, comes from the ordinary heap. A freed block
+/// is kept for the next of its size. Safe on any thread.
+void* Allocate(std::size_t bytes);
+/// `bytes` as it was allocated.
+void Free(void* block, std::size_t bytes) noexcept;
+
+}  // namespace Engine::Arena
