@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "engine/navigation/NavMesh.h"
+#include "engine/scene/Arena.h"
 
 namespace Engine {
 
@@ -66,9 +67,9 @@ private:
     Vec3 m_position;  ///< on its path
     Vec3 m_shownAt;   ///< the same, with the sidestep
     Vec3 m_velocity;
-    std::vector<Vec3> m_corners;    ///< still ahead, the next one last
-    float m_lengthAfterCorner = 0;  ///< of the path beyond the next corner
-    std::optional<Vec3> m_wayOut;   ///< of an obstacle raised on it
+    std::vector<Vec3, Arena::Allocator<Vec3>> m_corners;  ///< still ahead, the next one last
+    float m_lengthAfterCorner = 0;                        ///< of the path beyond the next corner
+    std::optional<Vec3> m_wayOut;                         ///< of an obstacle raised on it
     Vec3 m_sidestep, m_wantedSidestep;
     Vec3 m_destination;
     unsigned m_meshVersion = 0;  ///< of the mesh it last settled on; 0 when it has to look for it anew

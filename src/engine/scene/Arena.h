@@ -12,4 +12,18 @@ void* Allocate(std::size_t bytes);
 /// `bytes` as it was allocated.
 void Free(void* block, std::size_t bytes) noexcept;
 
+/// For a container whose elements are read in every frame, beside their owner.
+template <class T>
+struct Allocator {
+    using value_type = T;
+
+    Allocator() = default;
+    template <class U>
+    Allocator(const Allocator<U>& /*other*/) {}
+
+    T* allocate(std::size_t count) { return static_cast<T*>(Allocate(count * sizeof(T))); }
+    void deallocate(T* elements, std::size_t count) noexcept { Free(elements, count * sizeof(T)); }
+    bool operator==(const Allocator& /*other*/) const { return true; }
+};
+
 }  // namespace Engine::Arena
