@@ -170,10 +170,10 @@ TEST(TextTest, FontsPreparedAtEverySizeChangeNoText) {
         const Raster pictureBefore = before.Rasterise(2);
 
         const std::uint64_t shaped = TextBlock::ShapedCount();
-        TextBlock::PrepareSizes(style, language);
+        TextBlock::PrepareSizes(style, language).wait();
         EXPECT_GT(TextBlock::ShapedCount(), shaped);
         const std::uint64_t prepared = TextBlock::ShapedCount();
-        TextBlock::PrepareSizes(style, language);  // once is enough
+        TextBlock::PrepareSizes(style, language).wait();  // once is enough
         EXPECT_EQ(TextBlock::ShapedCount(), prepared);
 
         const TextBlock after(text, style, box, language);

@@ -100,6 +100,13 @@ private:
 template <class T>
 using OwnedObject = Owned<T, g_object_unref>;
 
+/// One for the program, where Pango would give each thread its own: the fonts loaded for a text shaped beside the
+/// game's thread then serve the game's thread too. Used under the lock, like the rest of Pango.
+PangoFontMap* FontMap() {
+    static PangoFontMap* const map = pango_cairo_font_map_new();  // never freed, so that no text outlives it
+    return map;
+}
+
 float ToPixels(int pangoUnits) {
     return float(pangoUnits) / PANGO_SCALE;
 }
@@ -122,7 +129,7 @@ void ReportMissingFaces(std::string_view families) {
 
     PangoFontFamily** installed = nullptr;
     int count = 0;
-    pango_font_map_list_families(pango_cairo_font_map_get_default(), &installed, &count);
+    pango_font_map_list_families(FontMap(), &installed, &count);
     std::set<std::string_view> names;
     for (int i = 0; i < count; ++i) names.insert(pango_font_family_get_name(installed[i]));
     for (std::size_t start = 0; start < families.size();) {
@@ -138,7 +145,7 @@ void ReportMissingFaces(std::string_view families) {
 
 /// Unhinted, so that the lines break in the same places at every scale.
 OwnedObject<PangoContext> MakeContext(const Localization::Language& language) {
-    OwnedObject<PangoContext> context(pango_font_map_create_context(pango_cairo_font_map_get_default()));
+    OwnedObject<PangoContext> context(pango_font_map_create_context(FontMap()));
     const Owned<cairo_font_options_t, cairo_font_options_destroy> options(cairo_font_options_create());
     cairo_font_options_set_hint_style(options.get(), CAIRO_HINT_STYLE_NONE);
     cairo_font_options_set_hint_metrics(options.get(), CAIRO_HINT_METRICS_OFF);
@@ -488,22 +495,28 @@ Raster TextBlock::Paint(float scale) const {
     });
 }
 
-void TextBlock::PrepareSizes(const TextStyle& style, const Localization::Language& language) {
+std::future<void> TextBlock::PrepareSizes(const TextStyle& style, const Localization::Language& language) {
     static std::mutex guard;
     static std::set<std::pair<std::string, float>, std::less<>> prepared;  // by language and size
     const std::scoped_lock lock(guard);
+    std::future<void> last;
     const auto [largest, smallest] = SizesOf(style);
     for (float size = largest;; size = Smaller(size, smallest)) {
+        // One size at a time, so that the game's thread never waits long for Pango.
         if (prepared.emplace(language.tag, size).second) {
-            // The language's own letters and the digits, which every language shows, bring in the faces it needs.
-            const Owned<char, g_free> sample(g_strconcat(
-                pango_language_get_sample_string(pango_language_from_string(std::string(language.tag).c_str())),
-                " 0123456789", nullptr));
-            const TextBlock set(sample.get(), {.size = size, .minSize = size, .rich = false}, {kUnbounded, kUnbounded},
-                                language);
+            last = PictureThread::Instance().Add([size, language] {
+                // The language's own letters and the digits, which every language shows, bring in the faces it needs.
+                const Owned<char, g_free> sample(g_strconcat(
+                    pango_language_get_sample_string(pango_language_from_string(std::string(language.tag).c_str())),
+                    " 0123456789", nullptr));
+                const TextBlock set(sample.get(), {.size = size, .minSize = size, .rich = false},
+                                    {kUnbounded, kUnbounded}, language);
+            });
         }
-        if (size <= smallest) return;
+        if (size <= smallest) break;
     }
+    if (!last.valid()) last = PictureThread::Instance().Add([] {});
+    return last;
 }
 
 std::uint64_t TextBlock::ShapedCount() {

@@ -85,9 +85,9 @@ public:
     void RasteriseAhead(float scale) const;
 
     /// Loads the language's fonts at every size that a text of this style may be set in, once for the program, so
-    /// that the first text set at one of them is shaped as quickly as the next. It changes no text. A few
-    /// milliseconds for each size that is new: for when a scene is loaded.
-    static void PrepareSizes(const TextStyle& style, const Localization::Language& language);
+    /// that the first text set at one of them is shaped as quickly as the next. It changes no text. The loading is
+    /// done beside the calling thread, a few milliseconds for each size that is new, and is over when the result is.
+    static std::future<void> PrepareSizes(const TextStyle& style, const Localization::Language& language);
 
     /// How many blocks have been shaped since the program began.
     static std::uint64_t ShapedCount();
