@@ -161,6 +161,8 @@ TEST_F(InterfaceTest, AWorldButtonIsTappedWhereTheCameraShowsIt) {
     button.AddComponent<Label>().SetText("Hire");
     ASSERT_EQ(PaintInterface().size(), 1u);
     EXPECT_TRUE(PaintInterface()[0].inWorld);
+    // A painted text is shaped beside the game's thread; its size waits for that.
+    EXPECT_GT(button.GetComponent<Label>()->Block()->Size().x, 0);
     const std::uint64_t shaped = TextBlock::ShapedCount();
     eye.SetPosition({100, 30, 0});
     button.GetComponent<Label>()->SetText("Out of sight");

@@ -60,10 +60,11 @@ void Label::Arrange() {
 void Label::Paint(Painter& painter, const PaintState& state) const {
     std::optional<Quad> quad = painter.Cover(GetElement(), state, Color().WithAlpha(m_style.color.a));
     if (!quad || Text().empty()) return;
-    // A text that changes is shaped and rasterised while the rest of the frame is made, at the scale that the drawing
-    // asks for when it first shows a text: no smaller than the screen's own. Its ink is placed when it is drawn.
+    // A text that is new or has changed is shaped and rasterised while the rest of the frame is made, at the scale that
+    // the drawing asks for when it first shows a text: no smaller than the screen's own. Its ink is placed when it is
+    // drawn.
     const float shown = std::max({glm::length(quad->plane.right), glm::length(quad->plane.up), 1.0f});
-    quad->text = std::exchange(m_wasPainted, true) ? BlockAhead(shown * Screen::Scale()) : Block();
+    quad->text = BlockAhead(shown * Screen::Scale());
     painter.Add(std::move(*quad));
 }
 

@@ -52,7 +52,6 @@ private:
     mutable const Localization::Language* m_translatedTo = nullptr;
     mutable std::shared_ptr<const TextBlock> m_block;
     mutable Setting m_setting;
-    mutable bool m_wasPainted = false;
 };
 
 }  // namespace Engine::Ui
