@@ -6,6 +6,7 @@
 #include "desktop/HiddenWindow.h"
 #include "engine/input/Screen.h"
 #include "engine/scene/Scenes.h"
+#include "engine/storage/SaveFolder.h"
 #include "park/economy/GameManager.h"
 #include "park/player/PlayerController.h"
 #include "park/unlocks/UnlockZone.h"
@@ -25,6 +26,7 @@ namespace {
 void StageInPlay(benchmark::State& state) {
     const int stage = int(state.range(0));
     Playtest::Session session;
+    SaveFolder::CommitFramesBeside();  // as the game does
     Screen::Resize(kWindow);
     const Desktop::HiddenWindow window(kWindow.x, kWindow.y);
     Desktop::Renderer renderer(window.Handle());

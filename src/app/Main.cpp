@@ -8,6 +8,7 @@
 #include "desktop/services/DesktopServices.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "engine/storage/SaveFolder.h"
 #include "engine/storage/SaveFolderLock.h"
 
 using namespace Engine;
@@ -42,6 +43,7 @@ void Play(RuntimeOptions options) {
 
     const SaveFolderLock lock(options.saveDir);
     Runtime runtime(std::move(options));
+    SaveFolder::CommitFramesBeside();
     Desktop::InstallServices();
     Content::InstallGame();
     Desktop::RunInWindow({.title = "Fernhollow", .icon = "app_icon", .firstScene = Content::kFirstScene});

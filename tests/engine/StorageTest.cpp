@@ -1,5 +1,9 @@
+#include <atomic>
+#include <chrono>
 #include <cstdlib>
+#include <future>
 #include <set>
+#include <thread>
 
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Aes.h"
@@ -189,15 +193,22 @@ TEST_F(Commit, ABatchReachesTheDiskWhenTheOutermostEnds) {
 }
 
 TEST_F(Commit, CutOffAtAnyStepTheNextRunSeesAllOfItOrNone) {
-    for (const auto& [isKilled, inFrame] : {std::pair(true, false), {false, false}, {true, true}}) {
+    // The last two carry out the frame's commit beside the frames that follow it.
+    for (const auto& [isKilled, inFrame, isBeside] : {std::tuple(true, false, false),
+                                                      {false, false, false},
+                                                      {true, true, false},
+                                                      {true, true, true},
+                                                      {false, true, true}}) {
         std::set<bool> outcomes;
         int step = 0;
         for (bool cutOff = true; cutOff; ++step) {
-            SCOPED_TRACE(
-                fmt::format("{} at step {}{}", isKilled ? "killed" : "failed", step, inFrame ? " of a frame" : ""));
+            SCOPED_TRACE(fmt::format("{} at step {}{}{}", isKilled ? "killed" : "failed", step,
+                                     inFrame ? " of a frame" : "", isBeside ? ", beside" : ""));
             StartWithOldState();
+            if (isBeside) SaveFolder::CommitFramesBeside();
             FailingDisk& disk = FailFrom(step, isKilled);
             ChangeAll(inFrame);
+            if (isBeside) SaveFolder::RetryFailedWrites();  // waits for the commit, and hears how it went
             cutOff = disk.IsCutOff();
             EXPECT_EQ(TakeErrors().size(), cutOff && !isKilled ? 1u : 0u);
             if (!isKilled) {
@@ -214,6 +225,57 @@ TEST_F(Commit, CutOffAtAnyStepTheNextRunSeesAllOfItOrNone) {
         }
         EXPECT_EQ(outcomes.size(), isKilled ? 2u : 1u);
         EXPECT_GT(step, 12);
+    }
+}
+
+// A disk that holds every flush until it is let go, and then takes a while over each.
+struct SlowDisk : UnflushedFileSystem {
+    struct Gate {
+        std::promise<void> opener;
+        std::shared_future<void> opened = opener.get_future().share();
+        std::atomic<bool> isStuck = false;  ///< a flush was held up for good: the frame itself waited for it
+    };
+    explicit SlowDisk(Gate& gate) : m_gate(gate) {}
+    void Flush(const Path&) override {
+        if (!m_gate.isStuck && m_gate.opened.wait_for(std::chrono::seconds(10)) != std::future_status::ready)
+            m_gate.isStuck = true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    Gate& m_gate;
+};
+
+// A frame does not wait for its commit, and one that ends while it is under way leaves its changes for later; a
+// pause or a quit waits for it and saves those too. The end of the run waits for it as well.
+TEST_F(Commit, AFrameLeavesItsCommitBesideItAndAPauseOrAQuitWaitsForIt) {
+    static constexpr Snapshot kLater{5, std::nullopt, 1, 4};
+    const struct {
+        const char* name;
+        std::function<void()> occasion;
+        bool isAllSaved;
+    } occasions[] = {{"pause", [&] { GetRuntime().SetPaused(true); }, true},
+                     {"quit", [&] { GetRuntime().Quit(); }, true},
+                     {"end of the run", [] {}, false}};
+    for (const auto& [name, occasion, isAllSaved] : occasions) {
+        SCOPED_TRACE(name);
+        StartWithOldState();
+        SaveFolder::CommitFramesBeside();
+        SlowDisk::Gate gate;
+        SaveFolder::UseFileSystem(std::make_unique<SlowDisk>(gate));
+        ChangeAll(true);
+        Object::Create("saver").AddComponent<Saver>().m_onUpdate = [] { SaveFiles::Save("level", 5); };
+        Step();
+        EXPECT_EQ(ReadFile(LevelFile()), "2");
+
+        gate.opener.set_value();
+        occasion();
+        if (isAllSaved) {
+            EXPECT_EQ(ReadFile(LevelFile()), "5");
+        }
+        Crash();
+        EXPECT_FALSE(gate.isStuck);
+        // Whole either way: the last commit, or that and the frame left after it.
+        EXPECT_THAT(Snapshot::Load(), AnyOf(Eq(kLater), Eq(isAllSaved ? kLater : kNew)));
+        EXPECT_THAT(Leftovers(), IsEmpty());
     }
 }
 

@@ -1,7 +1,13 @@
 #include "engine/storage/SaveFolder.h"
 
+#include <condition_variable>
+#include <exception>
+#include <functional>
 #include <map>
+#include <mutex>
 #include <optional>
+#include <stop_token>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -83,17 +89,29 @@ std::optional<Journal> ParseJournal(const std::string& text) {
     }
 }
 
+class File;
+
+/// A file as a commit found it: what the commit's steps need, apart from the file, which the game may change
+/// meanwhile.
+struct Version {
+    File* file;
+    std::string name;
+    fs::path path;
+    std::optional<std::string> contents;  ///< none deletes the file
+    bool isDamaged, isKeptDamaged;        ///< and not yet set aside
+    unsigned change;                      ///< the file's count of changes when the commit took it
+};
+
 /// One file, with its kept version. The folder is this run's alone, so what has been read stays true.
 class File {
 public:
     File(const std::unique_ptr<FileSystem>& files, std::string name, const fs::path& path)
         : m_files(files), m_name(std::move(name)), m_path(path), m_kept(Kept(path)) {}
 
-    const std::string& Name() const { return m_name; }
-    const fs::path& Path() const { return m_path; }
     bool IsKnown() const { return m_isKnown; }
     bool IsPending() const { return m_isPending; }
-    bool IsReplaced() const { return m_contents.has_value(); }
+    /// Whether Read answers from memory, without the disk.
+    bool IsInMemory() const { return m_isKnown && (!m_contents || m_isPending); }
 
     bool Exists() const {
         if (m_isKnown) return m_contents.has_value();
@@ -120,21 +138,18 @@ public:
         if (m_isKnown && m_contents == contents) return;
         m_contents = std::move(contents);
         m_isKnown = m_isPending = true;
+        ++m_changes;
     }
 
-    /// The steps of a commit, in order.
-    void SetAsideDamaged() {
-        SetAside(m_path, m_isDamaged);
-        SetAside(m_kept, m_isKeptDamaged);
+    Version Take() { return {this, m_name, m_path, m_contents, m_isDamaged, m_isKeptDamaged, m_changes}; }
+    /// After a commit of `version`, whether or not it went through: what it set aside stays set aside.
+    void Return(const Version& version, bool isCommitted) {
+        m_isDamaged = version.isDamaged;
+        m_isKeptDamaged = version.isKeptDamaged;
+        if (!isCommitted) return;
+        m_isFailing = false;
+        if (m_changes == version.change) m_isPending = false;
     }
-    void WriteDraft() {
-        if (!m_contents) return;
-        if (m_files->Exists(Spare(m_path)) && !m_files->Exists(Draft(m_path)))
-            m_files->Rename(Spare(m_path), Draft(m_path));
-        m_files->Write(Draft(m_path), *m_contents);
-        m_files->Flush(Draft(m_path));
-    }
-    void Settle() { m_isPending = m_isFailing = false; }
 
     /// True when the failure had been logged before.
     bool MarkFailing() { return std::exchange(m_isFailing, true); }
@@ -164,16 +179,6 @@ private:
         return m_contents.has_value();
     }
 
-    void SetAside(const fs::path& version, bool& isDamaged) {
-        if (isDamaged && m_files->Exists(version)) {
-            const auto place = [&](int number) { return fmt::format("{}.damaged-{}", m_path.string(), number); };
-            int number = 1;
-            while (m_files->Exists(place(number))) ++number;
-            m_files->Rename(version, place(number));
-        }
-        isDamaged = false;
-    }
-
     const std::unique_ptr<FileSystem>& m_files;
     std::string m_name;
     fs::path m_path, m_kept;
@@ -183,9 +188,94 @@ private:
     bool m_isFailing = false;  ///< the failure has been logged
     bool m_isDamaged = false;  ///< and not yet set aside
     bool m_isKeptDamaged = false;
+    unsigned m_changes = 0;
+};
+
+/// The steps of a commit that concern one file, in order. Each touches the disk alone, and not the file.
+void SetAside(FileSystem& files, const fs::path& path, const fs::path& version, bool& isDamaged) {
+    if (isDamaged && files.Exists(version)) {
+        const auto place = [&](int number) { return fmt::format("{}.damaged-{}", path.string(), number); };
+        int number = 1;
+        while (files.Exists(place(number))) ++number;
+        files.Rename(version, place(number));
+    }
+    isDamaged = false;
+}
+
+void SetAsideDamaged(FileSystem& files, Version& version) {
+    SetAside(files, version.path, version.path, version.isDamaged);
+    SetAside(files, version.path, Kept(version.path), version.isKeptDamaged);
+}
+
+void WriteDraft(FileSystem& files, const Version& version) {
+    if (!version.contents) return;
+    if (files.Exists(Spare(version.path)) && !files.Exists(Draft(version.path)))
+        files.Rename(Spare(version.path), Draft(version.path));
+    files.Write(Draft(version.path), *version.contents);
+    files.Flush(Draft(version.path));
+}
+
+/// Carries out one task at a time on a thread of its own.
+class Writer {
+public:
+    Writer() : m_thread([this](std::stop_token stop) { Serve(stop); }) {}
+    Writer(const Writer&) = delete;
+    Writer& operator=(const Writer&) = delete;
+    ~Writer() { Wait(); }
+
+    /// Only once the last is done.
+    void Start(std::function<void()> task) {
+        {
+            const std::scoped_lock lock(m_mutex);
+            m_task = std::move(task);
+        }
+        m_wake.notify_one();
+    }
+    bool IsIdle() {
+        const std::scoped_lock lock(m_mutex);
+        return !m_task;
+    }
+    void Wait() {
+        std::unique_lock lock(m_mutex);
+        m_done.wait(lock, [&] { return !m_task; });
+    }
+
+private:
+    void Serve(std::stop_token stop) {
+        std::unique_lock lock(m_mutex);
+        while (m_wake.wait(lock, stop, [&] { return bool(m_task); })) {
+            lock.unlock();
+            m_task();
+            lock.lock();
+            m_task = nullptr;
+            m_done.notify_all();
+        }
+    }
+
+    std::mutex m_mutex;
+    std::condition_variable_any m_wake;
+    std::condition_variable m_done;
+    std::function<void()> m_task;  ///< none while idle
+    std::jthread m_thread;
+};
+
+/// A commit, from the moment it takes its files until the main thread hears how it went.
+struct Commitment {
+    std::vector<Version> versions;
+    fs::path root;
+    std::optional<std::error_code> failure;
+    std::exception_ptr error;  ///< anything else that went wrong, thrown again on the main thread
 };
 
 struct Folder : System {
+    ~Folder() override {
+        try {
+            Finish();
+        } catch (...) {
+            Log::Error("the last save could not be made");
+        }
+    }
+
     fs::path Root() const { return Runtime::Current().Options().saveDir; }
 
     File& Get(std::string_view name) {
@@ -224,73 +314,117 @@ struct Folder : System {
         }
     }
 
-    void FinishJournal() {
-        for (const auto& [name, isReplaced] : *leftJournal) Install(*fileSystem, Root() / name, isReplaced);
-        fileSystem->SyncFolder(Root());
-        fileSystem->Remove(Root() / kJournal);
-        fileSystem->SyncFolder(Root());
+    void FinishJournal(const fs::path& root) {
+        for (const auto& [name, isReplaced] : *leftJournal) Install(*fileSystem, root / name, isReplaced);
+        fileSystem->SyncFolder(root);
+        fileSystem->Remove(root / kJournal);
+        fileSystem->SyncFolder(root);
         leftJournal.reset();
     }
+    void FinishJournal() { FinishJournal(Root()); }
 
-    void WriteJournal(const std::vector<File*>& commit) {
+    void WriteJournal(const std::vector<Version>& commit, const fs::path& root) {
         Journal journal;
-        for (const File* file : commit) journal.emplace_back(file->Name(), file->IsReplaced());
-        const fs::path path = Root() / kJournal;
+        for (const Version& version : commit) journal.emplace_back(version.name, version.contents.has_value());
+        const fs::path path = root / kJournal;
         fileSystem->Write(Draft(path), Dump(journal));
         fileSystem->Flush(Draft(path));
         fileSystem->Rename(Draft(path), path);
         leftJournal = std::move(journal);
-        fileSystem->SyncFolder(Root());
+        fileSystem->SyncFolder(root);
     }
 
-    /// All of `candidates` that the disk is behind, as one.
-    void Commit(const std::vector<File*>& candidates) {
-        std::vector<File*> commit;
-        for (File* file : candidates) {
-            if (file->IsPending()) commit.push_back(file);
-        }
-        if (commit.empty() && isRecovered && !leftJournal) return;
+    /// The steps on the disk, on whichever thread. Until they are done, nothing else touches the disk, the list
+    /// left behind or the versions.
+    void CarryOut(Commitment& commitment) {
+        std::vector<Version>& commit = commitment.versions;
+        const fs::path& root = commitment.root;
         try {
-            if (!isRecovered) Recover();
-            if (leftJournal) FinishJournal();
-            for (File* file : commit) file->SetAsideDamaged();
-            for (File* file : commit) file->WriteDraft();
+            if (leftJournal) FinishJournal(root);
+            for (Version& version : commit) SetAsideDamaged(*fileSystem, version);
+            for (const Version& version : commit) WriteDraft(*fileSystem, version);
             if (commit.size() > 1) {
-                WriteJournal(commit);
-                FinishJournal();
+                WriteJournal(commit, root);
+                FinishJournal(root);
             } else if (!commit.empty()) {
-                Install(*fileSystem, commit.front()->Path(), commit.front()->IsReplaced());
-                fileSystem->SyncFolder(Root());
+                Install(*fileSystem, commit.front().path, commit.front().contents.has_value());
+                fileSystem->SyncFolder(root);
             }
-            for (File* file : commit) file->Settle();
         } catch (const std::system_error& error) {
-            std::string names;
-            for (File* file : commit) {
-                if (!file->MarkFailing()) names += (names.empty() ? "" : ", ") + file->Path().string();
-            }
-            if (!names.empty()) Log::Error("{} could not be saved: {}", names, error.code().message());
+            commitment.failure = error.code();
+        } catch (...) {
+            commitment.error = std::current_exception();
         }
     }
 
-    void CommitAll() {
+    /// Tells the files how the commit under way went, once it is done.
+    void Finish() {
+        if (!underWay) return;
+        if (writer) writer->Wait();
+        Commitment commitment = std::move(*underWay);
+        underWay.reset();
+        const bool isCommitted = !commitment.failure && !commitment.error;
+        std::string names;
+        for (const Version& version : commitment.versions) {
+            version.file->Return(version, isCommitted);
+            if (!isCommitted && !version.file->MarkFailing())
+                names += (names.empty() ? "" : ", ") + version.path.string();
+        }
+        if (commitment.error) std::rethrow_exception(commitment.error);
+        if (!names.empty()) Log::Error("{} could not be saved: {}", names, commitment.failure->message());
+    }
+
+    /// All of `candidates` that the disk is behind, as one. Beside the main thread when asked and there is a
+    /// writer for it.
+    void Commit(const std::vector<File*>& candidates, bool isBeside = false) {
+        Finish();
+        std::vector<Version> versions;
+        for (File* file : candidates) {
+            if (file->IsPending()) versions.push_back(file->Take());
+        }
+        if (versions.empty() && isRecovered && !leftJournal) return;
+        Commitment commitment{std::move(versions), Root(), {}, {}};
+        if (!isRecovered) {
+            try {
+                Recover();
+            } catch (const std::system_error& error) {
+                commitment.failure = error.code();
+            }
+        }
+        underWay = std::move(commitment);
+        if (!underWay->failure && isBeside && writer) {
+            writer->Start([this] { CarryOut(*underWay); });
+            return;
+        }
+        if (!underWay->failure) CarryOut(*underWay);
+        Finish();
+    }
+
+    void CommitAll(bool isBeside = false) {
         if (batchDepth > 0) return;
         std::vector<File*> all;
         for (auto& [name, file] : files) all.push_back(&file);
-        Commit(all);
+        Commit(all, isBeside);
     }
 
-    /// Each frame is a batch of its own.
+    /// Each frame is a batch of its own, and the one commit that may go beside the main thread. While one is still
+    /// under way, a frame leaves its changes to the commit of a later one, which takes them along whole.
     void Step(Phase phase) override {
         if (phase == Phase::Input && !isFrameOpen) {
+            if (underWay && (!writer || writer->IsIdle())) Finish();
             isFrameOpen = true;
             ++batchDepth;
         } else if (phase == Phase::Destruction && isFrameOpen) {
             isFrameOpen = false;
-            if (--batchDepth == 0) CommitAll();
+            if (--batchDepth > 0 || (underWay && writer && !writer->IsIdle())) return;
+            CommitAll(true);
         }
     }
 
-    void OnSuspend() override { CommitAll(); }
+    void OnSuspend() override {
+        CommitAll();
+        Finish();
+    }
 
     std::unique_ptr<FileSystem> fileSystem = std::make_unique<FileSystem>();
     std::map<std::string, File, std::less<>> files;
@@ -300,17 +434,23 @@ struct Folder : System {
     bool isRecovered = false;
     bool isRecoveryFailing = false;
     std::optional<Journal> leftJournal;  ///< on the disk, and not yet carried out
+    std::optional<Commitment> underWay;  ///< until the main thread hears how it went
+    std::unique_ptr<Writer> writer;      ///< last, so that it stops first
 };
 
 }  // namespace
 
 bool Exists(std::string_view name) {
-    return GetSystem<Folder>().Get(name).Exists();
+    Folder& folder = GetSystem<Folder>();
+    File& file = folder.Get(name);
+    if (!file.IsKnown()) folder.Finish();
+    return file.Exists();
 }
 
 bool Read(std::string_view name, const Reader& reader) {
     Folder& folder = GetSystem<Folder>();
     File& file = folder.Get(name);
+    if (!file.IsInMemory()) folder.Finish();
     const bool wasKnown = file.IsKnown();
     const bool found = file.Read(reader);
     // Setting a damaged version aside changes nothing that the game reads, so it need not wait for a batch.
@@ -321,6 +461,7 @@ bool Read(std::string_view name, const Reader& reader) {
 std::optional<std::string> ReadKept(std::string_view name) {
     Folder& folder = GetSystem<Folder>();
     folder.Get(name);
+    folder.Finish();
     const fs::path kept = Runtime::Current().Options().saveDir / (std::string(name) + ".bak");
     try {
         if (folder.fileSystem->Exists(kept)) return folder.fileSystem->Read(kept);
@@ -368,7 +509,14 @@ bool AreWritesBlocked() {
 }
 
 void UseFileSystem(std::unique_ptr<FileSystem> files) {
-    GetSystem<Folder>().fileSystem = std::move(files);
+    Folder& folder = GetSystem<Folder>();
+    folder.Finish();
+    folder.fileSystem = std::move(files);
+}
+
+void CommitFramesBeside() {
+    Folder& folder = GetSystem<Folder>();
+    if (!folder.writer) folder.writer = std::make_unique<Writer>();
 }
 
 }  // namespace Engine::SaveFolder
