@@ -137,6 +137,18 @@ TEST(TextTest, APictureMadeAheadIsTheOneMadeAtOnce) {
     block.RasteriseAhead(3);  // and the block may go while its picture is still being made
 }
 
+TEST(TextTest, PicturesMadeAheadSideBySideAreTheOnesMadeAtOnce) {
+    const Localization::Language& english = Localization::LanguageOfLocale("en");
+    const TextStyle style{.outlineWidth = 3};
+    std::vector<std::shared_ptr<const TextBlock>> ahead;
+    for (int i = 0; i < 12; ++i)
+        ahead.push_back(TextBlock::SharedAhead(fmt::format("{} eggs", i), style, {120, 40}, english, 2));
+    for (int i = 0; i < 12; ++i) {
+        const TextBlock atOnce(fmt::format("{} eggs", i), style, {120, 40}, english);
+        EXPECT_EQ(ahead[i]->Rasterise(2).pixels, atOnce.Rasterise(2).pixels) << i;
+    }
+}
+
 TEST(TextTest, ABlockShapedBesideMeasuresAndDrawsAsOneShapedAtOnce) {
     const Localization::Language& arabic = Localization::LanguageOfLocale("ar");
     for (const auto& [text, box, style] :

@@ -44,13 +44,20 @@ constexpr std::size_t kFirstSweep = 256;
 /// Pango's layouts share their fonts and the fonts' caches, so one thread at a time may use any of them.
 std::mutex g_pango;
 
-/// Does the work on texts that need not hold up the game's thread, one task after another: it makes their pictures,
-/// and lets go of what Pango held for them. It lasts as long as the process.
+/// Does the work on texts that need not hold up the game's thread. Its threads last as long as the process.
 class PictureThread {
 public:
+    /// One thread, which takes its tasks one after another: it shapes texts, loads fonts and lets go of what Pango
+    /// held for a text.
     static PictureThread& Instance() {
-        static auto* thread = new PictureThread;  // never ended, so that no text outlives it
+        static auto* thread = new PictureThread(1);  // never ended, so that no text outlives it
         return *thread;
+    }
+    /// A few threads for the pictures of texts. Pango draws for one of them at a time, but most of a picture is its
+    /// outline, which they draw side by side.
+    static PictureThread& Painters() {
+        static auto* painters = new PictureThread(kPainters);  // never ended, as above
+        return *painters;
     }
 
     template <class Work>
@@ -71,7 +78,11 @@ public:
     }
 
 private:
-    PictureThread() : m_thread([this] { Work(); }) {}
+    static constexpr int kPainters = 3;
+
+    explicit PictureThread(int threads) {
+        for (int i = 0; i < threads; ++i) m_threads.emplace_back([this] { Work(); });
+    }
 
     void Post(std::function<void()> task) {
         const std::scoped_lock lock(m_mutex);
@@ -94,7 +105,7 @@ private:
     std::mutex m_mutex;
     std::condition_variable m_added;
     std::deque<std::function<void()>> m_tasks;
-    std::thread m_thread;
+    std::vector<std::thread> m_threads;
 };
 
 template <class T>
@@ -474,21 +485,29 @@ Raster TextBlock::Rasterise(float scale) const {
 void TextBlock::RasteriseAhead(float scale) const {
     if (m_ahead.valid()) return;
     m_aheadScale = scale;
-    m_ahead = PictureThread::Instance().Add([this, scale] { return Paint(scale); });
+    // After the shaping, which the picture thread has begun if it is beside.
+    m_ahead = PictureThread::Painters().Add([this, scale] {
+        Settle();
+        return Paint(scale);
+    });
 }
 
 Raster TextBlock::Paint(float scale) const {
-    const std::scoped_lock lock(g_pango);
     return Raster::Paint(m_ink.Size(), scale, [this](cairo_t* cairo) {
         cairo_translate(cairo, m_origin.x, m_origin.y);
 
         if (m_style.outlineWidth > 0) {
-            m_shaped->Draw(cairo, true);
+            {
+                const std::scoped_lock lock(g_pango);
+                m_shaped->Draw(cairo, true);
+            }
+            // The outline's path is this picture's own, so it is stroked outside the lock, which is most of the work.
             SetSource(cairo, m_style.outlineColor);
             cairo_set_line_width(cairo, 2 * m_style.outlineWidth);
             cairo_set_line_join(cairo, CAIRO_LINE_JOIN_ROUND);
             cairo_stroke(cairo);
         }
+        const std::scoped_lock lock(g_pango);
         SetSource(cairo, m_style.color);
         cairo_move_to(cairo, 0, 0);
         m_shaped->Draw(cairo, false);
