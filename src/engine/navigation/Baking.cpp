@@ -1,9 +1,13 @@
 #include "engine/navigation/Baking.h"
 
 #include <atomic>
+#include <condition_variable>
 #include <exception>
+#include <functional>
 #include <limits>
 #include <map>
+#include <mutex>
+#include <stop_token>
 #include <system_error>
 #include <thread>
 #include <tuple>
@@ -24,7 +28,7 @@ constexpr float kMostCells = 16e6f;
 constexpr int kTileCells = 32;    ///< along a side, unless the ground is so large that it would take too many
 constexpr int kMostTiles = 1024;  ///< leaves Detour 12 bits for the polygons of a tile
 
-constexpr std::size_t kMostBuilders = 4;  ///< threads that build tiles at once
+constexpr std::size_t kMostBuilders = 8;  ///< threads that build tiles at once, the calling one among them
 
 // These are in cells.
 constexpr int kBorder = 3;  ///< around a tile, so that its outline meets its neighbours'
@@ -92,6 +96,70 @@ struct Grid {
             }
         }
     }
+};
+
+/// Threads kept for building tiles, so that a rebuild does not wait for new ones to start. One rebuild at a time
+/// uses them.
+class Builders {
+public:
+    static Builders& Shared() {
+        static Builders builders;
+        return builders;
+    }
+
+    /// Runs `work` on the calling thread and on up to `helpers` others at once, and returns once every one is done.
+    void Run(std::size_t helpers, const std::function<void()>& work) {
+        const std::scoped_lock use(m_use);
+        Grow(helpers);
+        {
+            const std::scoped_lock lock(m_mutex);
+            m_work = &work;
+            m_wanted = m_busy = std::min(helpers, m_threads.size());
+            ++m_round;
+        }
+        m_wake.notify_all();
+        work();
+        std::unique_lock lock(m_mutex);
+        m_done.wait(lock, [&] { return m_busy == 0; });
+    }
+
+private:
+    Builders() = default;
+
+    void Grow(std::size_t wanted) {
+        while (m_threads.size() < wanted) {
+            try {
+                m_threads.emplace_back([this, index = m_threads.size(), seen = m_round](std::stop_token stop) {
+                    Serve(stop, index, seen);
+                });
+            } catch (const std::system_error&) {
+                return;  // the threads there are do it all
+            }
+        }
+    }
+
+    void Serve(std::stop_token stop, std::size_t index, unsigned seen) {
+        std::unique_lock lock(m_mutex);
+        while (m_wake.wait(lock, stop, [&] { return m_round != seen; })) {
+            seen = m_round;
+            if (index >= m_wanted) continue;
+            const std::function<void()>& work = *m_work;
+            lock.unlock();
+            work();
+            lock.lock();
+            if (--m_busy == 0) m_done.notify_one();
+        }
+    }
+
+    std::mutex m_use;  ///< held by the rebuild under way
+    std::mutex m_mutex;
+    std::condition_variable_any m_wake;
+    std::condition_variable m_done;
+    const std::function<void()>* m_work = nullptr;
+    std::size_t m_wanted = 0;  ///< how many of the threads take part in this round
+    std::size_t m_busy = 0;    ///< of those, how many are still at work
+    unsigned m_round = 0;
+    std::vector<std::jthread> m_threads;  ///< last, so that they stop first
 };
 
 template <class T>
@@ -240,7 +308,7 @@ std::vector<TileData> BuildTiles(const Layout& layout, const std::vector<glm::iv
     std::vector<TileData> built(tiles.size());
     std::vector<std::exception_ptr> errors(tiles.size());
     std::atomic<std::size_t> next = 0;
-    const auto work = [&] {
+    const std::function<void()> work = [&] {
         for (std::size_t index; (index = next++) < tiles.size();) {
             try {
                 Grid grid = PaintTile(layout, tiles[index], footprints);
@@ -256,15 +324,9 @@ std::vector<TileData> BuildTiles(const Layout& layout, const std::vector<glm::iv
             }
         }
     };
-    {
-        std::vector<std::jthread> helpers;
-        for (std::size_t more = 1; more < std::min(tiles.size(), kMostBuilders); ++more) {
-            try {
-                helpers.emplace_back(work);
-            } catch (const std::system_error&) {
-                break;  // the threads there are do it all
-            }
-        }
+    if (tiles.size() > 1) {
+        Builders::Shared().Run(std::min(tiles.size(), kMostBuilders) - 1, work);
+    } else {
         work();
     }
     for (const std::exception_ptr& error : errors) {
