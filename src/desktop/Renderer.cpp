@@ -1,7 +1,5 @@
 #include "desktop/Renderer.h"
 
-#include <malloc.h>
-
 #include "engine/camera/Camera.h"
 #include "engine/core/Log.h"
 #include "engine/input/Screen.h"
@@ -23,18 +21,7 @@ constexpr float kAreaWorthACall = 100 * 100;
 /// Device pixels by which a text may be resized to lie on whole pixels.
 constexpr float kSnapReach = 1;
 
-/// A software driver takes and frees megabytes in every frame. Handing them back to the system each time would
-/// cost more than the drawing.
-void KeepFreedMemory() {
-#ifdef __GLIBC__
-    constexpr int kMegabyte = 1 << 20;
-    mallopt(M_TRIM_THRESHOLD, 64 * kMegabyte);
-    mallopt(M_MMAP_THRESHOLD, 8 * kMegabyte);
-#endif
-}
-
 SDL_Renderer* CreateRenderer(SDL_Window* window) {
-    KeepFreedMemory();
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC);
     if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
@@ -129,6 +116,7 @@ void Renderer::CompileShaders() {
 }
 
 void Renderer::Draw(const DrawList& list, Patience patience) {
+    m_heap.Keep();
     const std::vector<const Texture*>& textures = m_textures.Prepare(list.quads, patience);
     m_scale = Screen::Scale();
     m_height = std::round(Screen::Size().y * m_scale);

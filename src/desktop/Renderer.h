@@ -1,5 +1,6 @@
 #pragma once
 
+#include "desktop/HeapReserve.h"
 #include "desktop/Textures.h"
 #include "engine/render/Patches.h"
 
@@ -45,6 +46,7 @@ private:
     SDL_Color ColorOf(Engine::Color tint) const;
     void Flush();
 
+    HeapReserve m_heap;
     Engine::Owned<SDL_Renderer, SDL_DestroyRenderer> m_renderer;
     Textures m_textures;
     SDL_BlendMode m_blend = PremultipliedBlend();
