@@ -33,6 +33,10 @@ constexpr float kSettledTolerance = 1e-4f;  ///< tight, so that a slow pulse doe
 constexpr Clock::duration kUploadBudget = 2ms;
 /// Of a frame's time, what may go to texts that are not shown yet.
 constexpr Clock::duration kWarmingBudget = 1ms;
+/// Of a frame's time in play, what may go to rasterising texts that are shown for the first time, such as those of a
+/// panel that opens, from the first of them on. The others are rasterised beside the game's thread and shown once they
+/// are done, a frame or two later.
+constexpr Clock::duration kNewTextsBudget = 500us;
 
 Clock::duration BudgetOf(Patience patience) {
     switch (patience) {
@@ -54,6 +58,13 @@ float ShownScale(const Quad& quad) {
 float StepFor(float scale) {
     const float steps = std::ceil(std::log2(scale / Screen::Scale()) * kStepsToDouble - kStepSlack);
     return Screen::Scale() * std::exp2(steps / kStepsToDouble);
+}
+
+/// The first time it is asked, the budget for new texts starts.
+bool IsSpent(std::optional<Clock::time_point>& newTextsEnd) {
+    if (newTextsEnd) return Clock::now() >= *newTextsEnd;
+    newTextsEnd = Clock::now() + kNewTextsBudget;
+    return false;
 }
 
 bool IsAbout(float scale, float other, float tolerance) {
@@ -113,8 +124,10 @@ const std::vector<const Texture*>& Textures::Prepare(const std::vector<Quad>& qu
         m_spriteAtlas.Grow(kLargePageSide, kLargePagesForAScene);
         m_textAtlas.Grow(kPageSide, kTextPagesForAScene);
     }
+    std::optional<Clock::time_point> newTextsEnd;
+    std::optional<Clock::time_point>* const ends = patience == Patience::InPlay ? &newTextsEnd : nullptr;
     for (std::size_t i = 0; i < quads.size(); ++i) {
-        if (quads[i].text) m_prepared[i] = PrepareText(quads[i], isExact, deadline);
+        if (quads[i].text) m_prepared[i] = PrepareText(quads[i], isExact, deadline, ends);
     }
 
     for (const Clock::time_point uploadsEnd = Clock::now() + kUploadBudget;;) {
@@ -197,11 +210,13 @@ void Textures::Store(const RasterQueue::Job& job) {
     }
 }
 
-const Texture* Textures::PrepareText(const Quad& quad, bool isExact, Clock::time_point deadline) {
+const Texture* Textures::PrepareText(const Quad& quad, bool isExact, Clock::time_point deadline,
+                                     std::optional<Clock::time_point>* newTextsEnd) {
     Text& text = m_texts[quad.text.get()];
     text.block = quad.text;
     float scale = ShownScale(quad);
     std::erase_if(text.textures, [](const Text::Shown& shown) { return shown.texture.slot.IsLost(); });
+    if (text.ahead > 0 && (isExact || text.block->IsReady())) Rasterise(text, std::exchange(text.ahead, 0.0f));
     const auto use = [&](Text::Shown& shown) {
         shown.lastFrame = m_frame;
         return &shown.texture;
@@ -212,8 +227,15 @@ const Texture* Textures::PrepareText(const Quad& quad, bool isExact, Clock::time
 
     const bool isMissing = text.textures.empty();
     const bool hasSettled = isExact || text.wishes.Renew(scale, m_frame);
-    if ((isMissing || hasSettled) && Clock::now() < deadline)
-        Rasterise(text, hasSettled ? scale : std::max(scale, Screen::Scale()));
+    if ((isMissing || hasSettled) && text.ahead == 0 && Clock::now() < deadline) {
+        const float made = hasSettled ? scale : std::max(scale, Screen::Scale());
+        if (isMissing && newTextsEnd && IsSpent(*newTextsEnd)) {
+            text.block->RasteriseAhead(made);
+            text.ahead = made;
+        } else {
+            Rasterise(text, made);
+        }
+    }
     if (text.textures.empty()) return nullptr;
     // Too coarse looks worse than too fine, as for pictures; the newest wins a tie.
     const auto misfit = [&](const Text::Shown& shown) {
@@ -241,7 +263,8 @@ void Textures::WarmTexts(Clock::time_point deadline) {
         const auto [block, scale] = m_textsToWarm.front();
         m_textsToWarm.pop_front();
         const auto text = m_texts.find(block.lock().get());
-        if (text != m_texts.end() && text->second.textures.empty()) Rasterise(text->second, scale);
+        if (text != m_texts.end() && text->second.textures.empty() && text->second.ahead == 0)
+            Rasterise(text->second, scale);
     }
 }
 

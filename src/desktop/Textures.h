@@ -3,6 +3,7 @@
 #include <deque>
 #include <list>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 
@@ -85,13 +86,17 @@ private:
         std::shared_ptr<const Engine::TextBlock> block;
         std::list<Shown> textures;
         Wishes wishes;
+        float ahead = 0;  ///< the scale of the raster that is being made beside, if there is one
     };
 
     /// True when the frame should wait for the picture.
     bool Ask(const Engine::Sprite& sprite, Picture& picture, float scale, bool isExact);
     void Order(const Engine::Sprite& sprite, float scale, bool isUrgent);
     void Store(const RasterQueue::Job& job);
-    const Texture* PrepareText(const Engine::Quad& quad, bool isExact, Clock::time_point deadline);
+    /// A text that is new once the frame's time for new texts is spent is rasterised beside, and has no texture until
+    /// that is done. `newTextsEnd` is null where every text is rasterised at once; it is set by the first new text.
+    const Texture* PrepareText(const Engine::Quad& quad, bool isExact, Clock::time_point deadline,
+                               std::optional<Clock::time_point>* newTextsEnd);
     void Rasterise(Text& text, float scale);
     void WarmTexts(Clock::time_point deadline);
 

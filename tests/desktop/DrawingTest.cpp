@@ -236,6 +236,26 @@ TEST_F(TexturesTest, AWarmedLabelIsReadyWhenFirstShownAndAChangedOneIsDrawnAnew)
     EXPECT_GT(changed->pixels.x, 2 * pixels.x);
 }
 
+TEST_F(TexturesTest, ManyLabelsNewInPlayAreAllDrawnSoonAndEachIsRasterisedOnce) {
+    // Large, so that they take longer together than a frame may give them.
+    std::vector<Quad> labels;
+    for (int number = 100; number < 140; ++number) labels.push_back(LabelOf(number));
+    std::size_t shown = 0;
+    for (int frame = 0; shown < labels.size(); ++frame) {
+        ASSERT_LT(frame, 2000) << shown << " of the labels are drawn";
+        const auto& textures = m_textures.Prepare(labels, Patience::InPlay);
+        if (frame == 0) {
+            ASSERT_TRUE(textures.front()) << "the first new label waits for none";
+        }
+        shown = std::size_t(std::ranges::count_if(textures, [](const Texture* texture) { return texture; }));
+        if (shown < labels.size()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_EQ(m_textures.RastersMade(), int(labels.size()));
+    // Those made beside are at the scale of the one made at once.
+    const float scale = m_textures.Prepare(labels, Patience::InPlay).front()->scale;
+    for (const Texture* texture : m_textures.Prepare(labels, Patience::InPlay)) EXPECT_EQ(texture->scale, scale);
+}
+
 TEST_F(TexturesTest, OldLabelsAreFreedAndOneThatStaysIsNeverMissing) {
     const Quad staying = LabelOf(0);
     const std::weak_ptr<const TextBlock> first = [&] {

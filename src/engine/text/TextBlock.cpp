@@ -492,6 +492,13 @@ void TextBlock::RasteriseAhead(float scale) const {
     });
 }
 
+bool TextBlock::IsReady() const {
+    const auto isDone = [](const auto& future) {
+        return !future.valid() || future.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    };
+    return isDone(m_shaping) && isDone(m_ahead);
+}
+
 Raster TextBlock::Paint(float scale) const {
     return Raster::Paint(m_ink.Size(), scale, [this](cairo_t* cairo) {
         cairo_translate(cairo, m_origin.x, m_origin.y);
