@@ -13,6 +13,7 @@
 #include "content/stage/Scenery.h"
 #include "content/stage/Zones.h"
 #include "content/ui/StageInterface.h"
+#include "content/ui/UpgradePanels.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/core/Log.h"
 #include "foundation/data/CReferenceManager.h"
@@ -193,6 +194,7 @@ void BuildStage(const StageLayout& layout, Object& scene) {
     keeper.GetObject().SetPosition(layout.escapePoint);
     keeper.m_grounds = layout.bounds;
     keeper.onStop.Add(BuildStageInterface(scene, input).joystick, &Actors::UIJoystick::OnStop);
+    ReadOfficePictures();
     game.m_playerController = keeper;
     BuildCameras(scene, layout, keeper.GetObject());
 

@@ -86,8 +86,6 @@ void FillOffice(UIListPanel& panel, std::string titleTerm, Template cell, float 
     panel.m_cellViewSize = cellHeight;
 }
 
-/// A cell takes its picture from a row of a table only as it is shown. Reading every row's picture when the cell is
-/// built has them rasterised ahead, with the cell's own.
 void ReadPicture(std::string_view folder, std::string_view name) {
     Sprite::Find(fmt::format("{}/{}", folder, name));
 }
@@ -101,9 +99,6 @@ Pips AddWorkerSkill(Node card, std::string_view picture, std::string term, float
 void BuildWorkerCell(Object& cell) {
     Ui::Element::Of(cell).SetSize({kCardWidth, kWorkerCardHeight});
     auto& slot = cell.AddComponent<UIWorkerSlot>();
-    for (const auto& [id, row] : Game::CReferenceManager::Instance().GetRefWorker()) {
-        ReadPicture("UI/WorkerProfile", row.ProfileAssetID);
-    }
     slot.profileNormalColor = Color::Hex(0xd5f2c8);
     slot.profileRareColor = Color::Hex(0xbfe3fb);
     slot.profileEpicColor = Color::Hex(0xdcc8f7);
@@ -150,9 +145,6 @@ void BuildWorkerCell(Object& cell) {
 void BuildMarketingCell(Object& cell) {
     Ui::Element::Of(cell).SetSize({kCardWidth, kUpgradeCardHeight});
     auto& slot = cell.AddComponent<UIMarketingSlot>();
-    for (const auto& [id, levels] : Game::CReferenceManager::Instance().GetRefMarketingSkillInfo()) {
-        for (const Game::RefMarketingSkillInfo& level : levels) ReadPicture("UI/IconKMT", level.IconAssetID);
-    }
     Ui::Image& card = AddCard(cell, Fill());
     slot.skillIcon = AddEmblem(card, "");
     slot.m_levelUpAnimation = AddBump(slot.skillIcon, 0.3f);
@@ -196,6 +188,14 @@ void BuildKeeperLevels(Object& root) {
     panel.m_pickupLevelSlot = AddKeeperLevel(column, ePlayerLevel::PICKUP, "StatCapacity", "UI/Icon/capacity");
     panel.m_revenueLevelSlot = AddKeeperLevel(column, ePlayerLevel::REVENUE, "StatRevenue", "UI/Icon/revenue");
     panel.m_playerLevelSlots = {panel.m_speedLevelSlot, panel.m_pickupLevelSlot, panel.m_revenueLevelSlot};
+}
+
+void ReadOfficePictures() {
+    const Game::CReferenceManager& tables = Game::CReferenceManager::Instance();
+    for (const auto& [id, row] : tables.GetRefWorker()) ReadPicture("UI/WorkerProfile", row.ProfileAssetID);
+    for (const auto& [id, levels] : tables.GetRefMarketingSkillInfo()) {
+        for (const Game::RefMarketingSkillInfo& level : levels) ReadPicture("UI/IconKMT", level.IconAssetID);
+    }
 }
 
 void BuildWorkers(Object& root) {
