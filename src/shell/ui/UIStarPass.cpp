@@ -52,7 +52,7 @@ void UIStarPass::SetData(const Rows& freeList, const Rows& premiumList, const Ro
         row.SetName("Item_" + std::to_string(i));
         row.SetActive(true);
 
-        const Ref slot = row.GetComponent<UIStarPassSlot>();
+        const Ref slot = m_rows.emplace_back(row.GetComponent<UIStarPassSlot>());
         slot->SetData(*freeList[i], i < premiumList.size() ? premiumList[i] : nullptr,
                       i < vipList.size() ? vipList[i] : nullptr, *this);
         slot->onClickRewardFree = OnClaimed(m_clipFreeReward);
@@ -71,8 +71,9 @@ Callback<> UIStarPass::OnClaimed(const SoundClip& clip) {
 }
 
 void UIStarPass::RefreshUI() {
-    for (UIStarPassSlot* row : longScrollView->Content().GetObject().GetComponentsInChildren<UIStarPassSlot>())
-        row->RefreshUI();
+    for (UIStarPassSlot* row : m_rows) {
+        if (row && row->GetObject().IsActiveSelf()) row->RefreshUI();
+    }
 
     const ShopManager& shop = ShopManager::Instance();
     Show(btnBuyPremium, !shop.IsStarpassPremium());

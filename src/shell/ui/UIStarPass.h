@@ -9,6 +9,7 @@
 namespace Game {
 struct RefStarPass;
 }
+class UIStarPassSlot;
 
 /// "Canvas_StarPass": the stage's ladder, where rewards are claimed and the passes are bought.
 class UIStarPass : public UIPanel {
@@ -51,4 +52,5 @@ private:
     void OnClickClose();
 
     bool m_isInitialized = false;
+    std::vector<Engine::Ref<UIStarPassSlot>> m_rows;  ///< children of the list's content, in order
 };
