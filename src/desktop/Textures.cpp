@@ -33,9 +33,10 @@ constexpr float kSettledTolerance = 1e-4f;  ///< tight, so that a slow pulse doe
 constexpr Clock::duration kUploadBudget = 2ms;
 /// Of a frame's time, what may go to texts that are not shown yet.
 constexpr Clock::duration kWarmingBudget = 1ms;
-/// Of a frame's time in play, what may go to rasterising texts that are shown for the first time, such as those of a
-/// panel that opens, from the first of them on. The others are rasterised beside the game's thread and shown once they
-/// are done, a frame or two later.
+/// Of a frame's time in play, what may go to texts that are shown for the first time, such as those of a panel that
+/// opens, from the first of them on: rasterising them, or waiting for those that are being made beside. The others are
+/// rasterised beside the game's thread, or go on being made there, and are shown once they are done, a frame or two
+/// later.
 constexpr Clock::duration kNewTextsBudget = 500us;
 
 Clock::duration BudgetOf(Patience patience) {
@@ -60,11 +61,11 @@ float StepFor(float scale) {
     return Screen::Scale() * std::exp2(steps / kStepsToDouble);
 }
 
-/// The first time it is asked, the budget for new texts starts.
-bool IsSpent(std::optional<Clock::time_point>& newTextsEnd) {
-    if (newTextsEnd) return Clock::now() >= *newTextsEnd;
-    newTextsEnd = Clock::now() + kNewTextsBudget;
-    return false;
+/// Whether a new text is to be rasterised beside: when the frame's time for new texts is spent, or would be by the
+/// time the shaping or the picture that is being made beside is done. The first new text starts that time.
+bool IsLate(const TextBlock& text, std::optional<Clock::time_point>& newTextsEnd) {
+    if (!newTextsEnd) newTextsEnd = Clock::now() + kNewTextsBudget;
+    return !text.IsReady(*newTextsEnd) || Clock::now() >= *newTextsEnd;
 }
 
 bool IsAbout(float scale, float other, float tolerance) {
@@ -229,7 +230,7 @@ const Texture* Textures::PrepareText(const Quad& quad, bool isExact, Clock::time
     const bool hasSettled = isExact || text.wishes.Renew(scale, m_frame);
     if ((isMissing || hasSettled) && text.ahead == 0 && Clock::now() < deadline) {
         const float made = hasSettled ? scale : std::max(scale, Screen::Scale());
-        if (isMissing && newTextsEnd && IsSpent(*newTextsEnd)) {
+        if (isMissing && newTextsEnd && IsLate(*text.block, *newTextsEnd)) {
             text.block->RasteriseAhead(made);
             text.ahead = made;
         } else {

@@ -237,9 +237,15 @@ TEST_F(TexturesTest, AWarmedLabelIsReadyWhenFirstShownAndAChangedOneIsDrawnAnew)
 }
 
 TEST_F(TexturesTest, ManyLabelsNewInPlayAreAllDrawnSoonAndEachIsRasterisedOnce) {
-    // Large, so that they take longer together than a frame may give them.
+    // Large, so that they take longer together than a frame may give them; some are being shaped and rasterised beside.
     std::vector<Quad> labels;
     for (int number = 100; number < 140; ++number) labels.push_back(LabelOf(number));
+    for (int number = 140; number < 160; ++number) {
+        Quad& quad = labels.emplace_back(labels.front());
+        quad.text = TextBlock::SharedAhead(std::to_string(number), TextStyle{.size = 400}, Vec2(TextBlock::kUnbounded),
+                                           Localization::CurrentLanguage(), Screen::Scale());
+        quad.rect = {{0, 0}, quad.text->Size()};
+    }
     std::size_t shown = 0;
     for (int frame = 0; shown < labels.size(); ++frame) {
         ASSERT_LT(frame, 2000) << shown << " of the labels are drawn";

@@ -492,9 +492,9 @@ void TextBlock::RasteriseAhead(float scale) const {
     });
 }
 
-bool TextBlock::IsReady() const {
-    const auto isDone = [](const auto& future) {
-        return !future.valid() || future.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+bool TextBlock::IsReady(std::chrono::steady_clock::time_point until) const {
+    const auto isDone = [&](const auto& future) {
+        return !future.valid() || future.wait_until(until) == std::future_status::ready;
     };
     return isDone(m_shaping) && isDone(m_ahead);
 }

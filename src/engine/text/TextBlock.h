@@ -83,8 +83,9 @@ public:
     /// Starts the picture at `scale` beside the calling thread, for the next Rasterise at that scale to take. For a
     /// text that has just changed, whose picture would otherwise hold up the frame that shows it.
     void RasteriseAhead(float scale) const;
-    /// False while its shaping or the picture started ahead is still being made, so that Rasterise would wait.
-    bool IsReady() const;
+    /// False while its shaping or the picture started ahead is still being made, so that Rasterise would wait. It waits
+    /// for them until `until` at the most.
+    bool IsReady(std::chrono::steady_clock::time_point until = {}) const;
 
     /// Loads the language's fonts at every size that a text of this style may be set in, once for the program, so
     /// that the first text set at one of them is shaped as quickly as the next. It changes no text. The loading is
