@@ -210,7 +210,8 @@ TEST_F(Routes, AgentsThatAvoidPassEachOtherAndStillArrive) {
 }
 
 // The mesh is cut into tiles of 12.8 units from a corner on that grid, and a change rebuilds only the tiles within
-// its reach: whatever came or went, the mesh must be the one that all of it would give if built afresh.
+// its reach: whatever came or went, and whatever was foreseen of it, the mesh must be the one that all of it would
+// give if built afresh.
 TEST_F(Routes, AMeshChangedPieceByPieceIsTheMeshBuiltAfresh) {
     using Navigation::Footprint;
     const auto square = [](Vec2 center, Vec2 size, bool isObstacle, float degrees = 0) {
@@ -257,9 +258,19 @@ TEST_F(Routes, AMeshChangedPieceByPieceIsTheMeshBuiltAfresh) {
     for (float x = -21; x < 41; x += 0.31f) {
         for (float z = -21; z < 21; z += 0.31f) spots.push_back({x, 0, z});
     }
+    bool isForeseenRight = false;
     for (const auto& [name, change] : changes) {
-        SCOPED_TRACE(name);
+        SCOPED_TRACE(fmt::format("{}, foreseen {}", name, isForeseenRight ? "right" : "wrong"));
+        const std::vector<Footprint> before = park;
         change();
+        // Wrong: the change, and besides an obstacle that does not come, and another that moves a little.
+        std::vector<Footprint> foreseen = park;
+        if (!std::exchange(isForeseenRight, !isForeseenRight)) {
+            foreseen.push_back(square({-6.4f, 6.4f}, {2, 1}, true, 30));
+            foreseen[12].center.z -= 0.3f;
+        }
+        pieceByPiece.Foresee(foreseen);
+        pieceByPiece.Foresee(before);  // no change: what was foreseen is kept
         const unsigned version = pieceByPiece.Version();
         pieceByPiece.Update(park);
         EXPECT_EQ(pieceByPiece.Version(), version + 1);

@@ -98,8 +98,8 @@ struct Grid {
     }
 };
 
-/// Threads kept for building tiles, so that a rebuild does not wait for new ones to start. One rebuild at a time
-/// uses them.
+/// Threads kept for building tiles, so that a rebuild does not wait for new ones to start. For the main thread: one
+/// round at a time uses them.
 class Builders {
 public:
     static Builders& Shared() {
@@ -109,16 +109,33 @@ public:
 
     /// Runs `work` on the calling thread and on up to `helpers` others at once, and returns once every one is done.
     void Run(std::size_t helpers, const std::function<void()>& work) {
-        const std::scoped_lock use(m_use);
-        Grow(helpers);
+        Start(helpers, work);
+        work();
+        Join();
+    }
+
+    /// Runs `work` on up to `threads` of them at once, once the last round is done, and returns at once; `work`
+    /// must live until Join. With no thread to be had, it runs on the calling one before this returns.
+    void Start(std::size_t threads, const std::function<void()>& work) {
+        Join();
+        Grow(threads);
         {
             const std::scoped_lock lock(m_mutex);
             m_work = &work;
-            m_wanted = m_busy = std::min(helpers, m_threads.size());
+            m_wanted = m_busy = std::min(threads, m_threads.size());
             ++m_round;
         }
         m_wake.notify_all();
-        work();
+        if (threads > 0 && m_threads.empty()) work();
+    }
+
+    bool IsIdle() {
+        const std::scoped_lock lock(m_mutex);
+        return m_busy == 0;
+    }
+
+    /// Returns once the last round is done.
+    void Join() {
         std::unique_lock lock(m_mutex);
         m_done.wait(lock, [&] { return m_busy == 0; });
     }
@@ -151,7 +168,6 @@ private:
         }
     }
 
-    std::mutex m_use;  ///< held by the rebuild under way
     std::mutex m_mutex;
     std::condition_variable_any m_wake;
     std::condition_variable m_done;
@@ -302,13 +318,28 @@ TileData BuildTile(const Grid& grid, const Layout& layout, glm::ivec2 tile, int 
 
 /// Each tile depends on its cells alone, so they are built side by side, the calling thread among them. A tile
 /// whose cells are as `painted` last time is left as it is.
-std::vector<TileData> BuildTiles(const Layout& layout, const std::vector<glm::ivec2>& tiles,
-                                 const std::vector<Footprint>& footprints, int mostPolygons,
-                                 const std::map<std::pair<int, int>, TiledMesh::Levels>& painted) {
-    std::vector<TileData> built(tiles.size());
-    std::vector<std::exception_ptr> errors(tiles.size());
+using Painted = std::map<std::pair<int, int>, TiledMesh::Levels>;
+
+/// Tiles being built, each from its cells alone, so side by side. One whose cells are as `painted` last time is
+/// left as it is, and one whose cells are as those of a tile of `foreseen` takes that one's.
+struct Batch {
+    const Layout& layout;
+    const std::vector<glm::ivec2>& tiles;
+    const std::vector<Footprint>& footprints;
+    int mostPolygons;
+    const Painted& painted;
+    std::vector<TileData>* foreseen;  ///< by place in `tiles` of the foresight, and taken from there
+    const std::vector<glm::ivec2>* foreseenTiles;
+
+    std::vector<TileData> built = std::vector<TileData>(tiles.size());
+    std::vector<std::exception_ptr> errors = std::vector<std::exception_ptr>(tiles.size());
     std::atomic<std::size_t> next = 0;
-    const std::function<void()> work = [&] {
+
+    /// The tiles not yet begun are left unbuilt.
+    void Stop() { next = tiles.size(); }
+
+    /// Safe on any thread, and on several at once.
+    void Work() {
         for (std::size_t index; (index = next++) < tiles.size();) {
             try {
                 Grid grid = PaintTile(layout, tiles[index], footprints);
@@ -317,22 +348,92 @@ std::vector<TileData> BuildTiles(const Layout& layout, const std::vector<glm::iv
                     built[index].isUnchanged = true;
                     continue;
                 }
+                if (TileData* ready = Foreseen(tiles[index], grid.levels)) {
+                    built[index] = std::move(*ready);
+                    continue;
+                }
                 built[index] = BuildTile(grid, layout, tiles[index], mostPolygons);
                 built[index].levels = std::move(grid.levels);
             } catch (...) {
                 errors[index] = std::current_exception();
             }
         }
-    };
+    }
+
+    TileData* Foreseen(glm::ivec2 tile, const TiledMesh::Levels& levels) const {
+        if (!foreseen) return nullptr;
+        const auto place = std::ranges::find(*foreseenTiles, tile);
+        if (place == foreseenTiles->end()) return nullptr;
+        TileData& ready = (*foreseen)[std::size_t(place - foreseenTiles->begin())];
+        return !ready.isUnchanged && !ready.isFailed && ready.levels == levels ? &ready : nullptr;
+    }
+
+    std::vector<TileData> Result() {
+        for (const std::exception_ptr& error : errors) {
+            if (error) std::rethrow_exception(error);
+        }
+        return std::move(built);
+    }
+};
+
+/// The calling thread takes part.
+std::vector<TileData> BuildTiles(const Layout& layout, const std::vector<glm::ivec2>& tiles,
+                                 const std::vector<Footprint>& footprints, int mostPolygons, const Painted& painted,
+                                 TiledMesh::Foresight* foresight);
+
+/// The tiles that going from `was` to `footprints` touches, by row. Tiles beyond the grounds, new and old, have
+/// nothing on them.
+std::vector<glm::ivec2> ChangedTiles(const Layout& layout, const Layout& was, const std::vector<Footprint>& before,
+                                     const std::vector<Footprint>& footprints) {
+    std::vector<glm::ivec2> dirty;
+    const glm::ivec2 least = glm::min(layout.first, was.first), most = glm::max(layout.last, was.last);
+    std::vector<Footprint> changed;
+    std::ranges::set_symmetric_difference(before, footprints, std::back_inserter(changed), Before);
+    for (const Footprint& footprint : changed) {
+        // The border of a tile reaches into its neighbours.
+        const Rect bounds = Slab(footprint).Bounds(MarginOf(footprint) + (kBorder + 1) * kCellSize);
+        const glm::ivec2 first = glm::clamp(layout.TileAt(bounds.min), least, most),
+                         last = glm::clamp(layout.TileAt(bounds.max), least, most);
+        for (int z = first.y; z <= last.y; ++z) {
+            for (int x = first.x; x <= last.x; ++x) dirty.emplace_back(x, z);
+        }
+    }
+    const auto byRow = [](glm::ivec2 tile) { return std::pair(tile.y, tile.x); };
+    std::ranges::sort(dirty, {}, byRow);
+    dirty.erase(std::ranges::unique(dirty).begin(), dirty.end());
+    return dirty;
+}
+
+}  // namespace
+
+/// Tiles built ahead for footprints that an update may bring.
+struct TiledMesh::Foresight {
+    Layout layout;
+    int mostPolygons;
+    std::vector<Footprint> footprints;  ///< sorted
+    std::vector<glm::ivec2> tiles;
+    Painted painted;  ///< of those tiles alone
+    std::unique_ptr<Batch> batch;
+    std::function<void()> work;
+};
+
+namespace {
+
+std::vector<TileData> BuildTiles(const Layout& layout, const std::vector<glm::ivec2>& tiles,
+                                 const std::vector<Footprint>& footprints, int mostPolygons, const Painted& painted,
+                                 TiledMesh::Foresight* foresight) {
+    Batch batch{layout, tiles, footprints, mostPolygons, painted, nullptr, nullptr};
+    if (foresight) {
+        batch.foreseen = &foresight->batch->built;
+        batch.foreseenTiles = &foresight->tiles;
+    }
+    const std::function<void()> work = [&] { batch.Work(); };
     if (tiles.size() > 1) {
         Builders::Shared().Run(std::min(tiles.size(), kMostBuilders) - 1, work);
     } else {
         work();
     }
-    for (const std::exception_ptr& error : errors) {
-        if (error) std::rethrow_exception(error);
-    }
-    return built;
+    return batch.Result();
 }
 
 }  // namespace
@@ -342,13 +443,55 @@ float DistanceBeyond(const Footprint& footprint, Vec2 point) {
 }
 
 TiledMesh::TiledMesh() = default;
-TiledMesh::~TiledMesh() = default;
+
+TiledMesh::~TiledMesh() {
+    if (m_foresight) Builders::Shared().Join();
+}
+
+void TiledMesh::Foresee(const std::vector<Footprint>& given) {
+    if (!m_layout) return;
+    std::vector<Footprint> footprints = given;
+    std::ranges::sort(footprints, Before);
+    if (footprints == m_footprints || (m_foresight && footprints == m_foresight->footprints)) return;
+    if (m_foresight && !Builders::Shared().IsIdle()) return;
+    m_foresight.reset();
+    const std::optional<Layout> layout = Lay(footprints);
+    if (!layout || !layout->Matches(*m_layout) || layout->Count() > m_mesh->getParams()->maxTiles) return;
+
+    auto foresight = std::make_unique<Foresight>();
+    foresight->layout = *layout;
+    foresight->mostPolygons = m_mesh->getParams()->maxPolys;
+    foresight->tiles = ChangedTiles(*layout, *m_layout, m_footprints, footprints);
+    foresight->footprints = std::move(footprints);
+    for (const glm::ivec2& tile : foresight->tiles) {
+        if (const auto last = m_painted.find({tile.x, tile.y}); last != m_painted.end())
+            foresight->painted.insert(*last);
+    }
+    if (foresight->tiles.empty()) return;
+    Foresight& ahead = *foresight;
+    ahead.batch.reset(
+        new Batch{ahead.layout, ahead.tiles, ahead.footprints, ahead.mostPolygons, ahead.painted, nullptr, nullptr});
+    ahead.work = [&ahead] { ahead.batch->Work(); };
+    m_foresight = std::move(foresight);
+    Builders::Shared().Start(std::min(ahead.tiles.size(), kMostBuilders), ahead.work);
+}
 
 bool TiledMesh::Update(const std::vector<Footprint>& given) {
     std::vector<Footprint> footprints = given;
     std::ranges::sort(footprints, Before);
     if (footprints == m_footprints) return false;
 
+    std::unique_ptr<Foresight> foresight = std::move(m_foresight);
+    if (foresight) {
+        // Foreseen amiss: the tiles under way may still serve, the others are not worth waiting for. Foreseen right,
+        // this thread helps with what is left.
+        if (foresight->footprints != footprints) {
+            foresight->batch->Stop();
+        } else {
+            foresight->batch->Work();
+        }
+        Builders::Shared().Join();
+    }
     const std::optional<Layout> layout = Lay(footprints);
     std::vector<glm::ivec2> dirty;
     const auto addTiles = [&](glm::ivec2 first, glm::ivec2 last) {
@@ -370,27 +513,18 @@ bool TiledMesh::Update(const std::vector<Footprint>& given) {
         if (dtStatusFailed(m_mesh->init(&params))) Log::Error("the navigation mesh could not be set up");
         addTiles(layout->first, layout->last);
     } else {
-        // Tiles beyond the grounds, new and old, have nothing on them.
-        const glm::ivec2 least = glm::min(layout->first, m_layout->first),
-                         most = glm::max(layout->last, m_layout->last);
-        std::vector<Footprint> changed;
-        std::ranges::set_symmetric_difference(m_footprints, footprints, std::back_inserter(changed), Before);
-        for (const Footprint& footprint : changed) {
-            // The border of a tile reaches into its neighbours.
-            const Rect bounds = Slab(footprint).Bounds(MarginOf(footprint) + (kBorder + 1) * kCellSize);
-            addTiles(glm::clamp(layout->TileAt(bounds.min), least, most),
-                     glm::clamp(layout->TileAt(bounds.max), least, most));
-        }
-        const auto byRow = [](glm::ivec2 tile) { return std::pair(tile.y, tile.x); };
-        std::ranges::sort(dirty, {}, byRow);
-        dirty.erase(std::ranges::unique(dirty).begin(), dirty.end());
+        dirty = ChangedTiles(*layout, *m_layout, m_footprints, footprints);
     }
+    // What was built ahead fits only tiles laid out and numbered as these.
+    if (foresight && (!layout || !foresight->layout.Matches(*layout) || m_painted.empty() ||
+                      foresight->mostPolygons != m_mesh->getParams()->maxPolys))
+        foresight.reset();
     m_layout = layout ? std::make_unique<Layout>(*layout) : nullptr;
     m_footprints = std::move(footprints);
 
     if (m_layout) {
         std::vector<TileData> built =
-            BuildTiles(*m_layout, dirty, m_footprints, m_mesh->getParams()->maxPolys, m_painted);
+            BuildTiles(*m_layout, dirty, m_footprints, m_mesh->getParams()->maxPolys, m_painted, foresight.get());
         for (std::size_t index = 0; index < dirty.size(); ++index) {
             if (built[index].isUnchanged) continue;
             m_painted[{dirty[index].x, dirty[index].y}] = std::move(built[index].levels);

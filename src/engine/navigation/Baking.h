@@ -35,6 +35,10 @@ public:
 
     /// False when the footprints are the same as last time, in any order.
     bool Update(const std::vector<Footprint>& footprints);
+    /// Starts building, beside the calling thread, the tiles that an update to these footprints would rebuild, for
+    /// the next update to take those that it would build the same. Unless the last is still under way. The result
+    /// of Update is the same with or without it.
+    void Foresee(const std::vector<Footprint>& footprints);
     /// Null while there is nothing to walk on.
     const dtNavMesh* Mesh() const { return m_tiles.empty() ? nullptr : m_mesh.get(); }
     /// By place, row after row, whichever order they were built in.
@@ -42,6 +46,7 @@ public:
 
     struct Layout;
     struct TileData;
+    struct Foresight;
     /// The level of the ground in each cell of a tile and its border; 0 where nobody can walk.
     using Levels = std::vector<unsigned short>;
 
@@ -53,6 +58,7 @@ private:
     std::vector<Footprint> m_footprints;  ///< sorted
     std::vector<const dtMeshTile*> m_tiles;
     std::map<std::pair<int, int>, Levels> m_painted;  ///< by tile, as each was last built
+    std::unique_ptr<Foresight> m_foresight;           ///< none but between Foresee and the next Update
 };
 
 }  // namespace Engine::Navigation

@@ -22,8 +22,15 @@ void Map::Remove(NavArea& area) {
     m_isStale = true;
 }
 
+std::vector<Footprint> Map::Footprints() {
+    std::vector<Footprint> footprints;
+    m_areas.ForEach([&](NavArea& area) { footprints.push_back(area.GetFootprint()); });
+    return footprints;
+}
+
 const Surface& Map::GetSurface() {
     if (!std::exchange(m_isStale, false)) return m_surface;
+    m_isForeseen = false;
     std::vector<Footprint> footprints;
     m_areas.ForEach([&](NavArea& area) { footprints.push_back(area.m_lastSeen = area.GetFootprint()); });
     m_surface.Update(footprints);
@@ -39,6 +46,8 @@ bool Map::HasGroundNear(Vec3 point) {
 }
 
 void Map::Step(Phase phase) {
+    // An area that comes or goes, at a purchase say, has the tiles it changes built beside the rest of the frame.
+    if (phase < Phase::Agents && m_isStale && !std::exchange(m_isForeseen, true)) m_surface.Foresee(Footprints());
     if (phase != Phase::Agents) return;
     WatchAreas();
     // Kept up to date whether or not anybody walks yet, so that the first walker does not wait for the whole mesh.

@@ -26,12 +26,14 @@ public:
 
 private:
     void WatchAreas();
+    std::vector<Footprint> Footprints();
     void ChooseSidesteps();
 
     LiveList<NavArea> m_areas;
     LiveList<NavAgent> m_agents;
     std::vector<NavAgent*> m_avoiders;
     bool m_isStale = true;
+    bool m_isForeseen = false;  ///< since it went stale
     Surface m_surface;
 };
 

@@ -21,6 +21,8 @@ public:
 
     /// Rebuilds what differs from the last footprints, and if anything does, counts a new version.
     void Update(const std::vector<Footprint>& footprints);
+    /// See TiledMesh::Foresee.
+    void Foresee(const std::vector<Footprint>& footprints) { m_tiles.Foresee(footprints); }
     /// 0 before the first update.
     unsigned Version() const { return m_version; }
 
