@@ -1,4 +1,5 @@
 #include <csignal>
+#include <functional>
 #include <map>
 #include <optional>
 #include <random>
@@ -79,6 +80,14 @@ private:
     Log::Sink m_previousSink;
 };
 
+/// Runs a task once, inside the next frame, as a purchase made in play is.
+struct InFrame : Component {
+    void OnUpdate() override {
+        if (m_task) std::exchange(m_task, {})();
+    }
+    std::function<void()> m_task;
+};
+
 // For a long run: --gtest_filter='*Killed*' --gtest_repeat=25 --gtest_shuffle, which also varies the moments.
 TEST_F(Durability, BeingKilledAtAnyMomentLosesNothingThatWasSaved) {
     constexpr int kKills = 8;
@@ -90,24 +99,44 @@ TEST_F(Durability, BeingKilledAtAnyMomentLosesNothingThatWasSaved) {
         *new (mmap(nullptr, sizeof(Shared), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0)) Shared{};
     std::mt19937 dice(testing::UnitTest::GetInstance()->random_seed());
 
-    // This process never touches the saves, so each child starts as a new launch does.
-    for (int kills = 0; kills <= kKills; ++kills) {
-        shared.isPlaying = false;
-        const pid_t child = fork();
-        if (child == 0) {
-            SaveFolder::UseFileSystem(std::make_unique<FileSystem>());
-            Play();
-            fmt::print(stderr, "{}", m_log);
-            if (!m_log.empty() || !Progress::Now().Covers(shared.saved)) _exit(EXIT_FAILURE);
-            for (shared.isPlaying = true;; shared.saved = Progress::Now()) Grow(1);
+    // The second pass saves as the game does, beside the frames. Its purchases are made inside frames, some frames
+    // end while the last save is still being written, and what was bought counts as saved once a pause has waited.
+    for (const bool isBeside : {false, true}) {
+        SCOPED_TRACE(isBeside ? "saved beside the frames" : "saved at each frame's end");
+        // From a new player's start.
+        fs::remove_all(SaveDir());
+        shared.saved = {};
+        // This process never touches the saves, so each child starts as a new launch does.
+        for (int kills = 0; kills <= kKills; ++kills) {
+            shared.isPlaying = false;
+            const pid_t child = fork();
+            if (child == 0) {
+                SaveFolder::UseFileSystem(std::make_unique<FileSystem>());
+                Play();
+                fmt::print(stderr, "{}", m_log);
+                if (!m_log.empty() || !Progress::Now().Covers(shared.saved)) _exit(EXIT_FAILURE);
+                if (!isBeside) {
+                    for (shared.isPlaying = true;; shared.saved = Progress::Now()) Grow(1);
+                }
+                SaveFolder::CommitFramesBeside();
+                for (int frame = 0;; ++frame) {
+                    Object::Create("buyer").AddComponent<InFrame>().m_task = [] { BuySomething(); };
+                    Step();
+                    if (frame % 3 != 2) continue;
+                    GetRuntime().SetPaused(true);
+                    GetRuntime().SetPaused(false);
+                    shared.saved = Progress::Now();
+                    shared.isPlaying = true;
+                }
+            }
+            while (!shared.isPlaying) {
+                ASSERT_EQ(waitpid(child, nullptr, WNOHANG), 0) << "progress was lost by kill " << kills;
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+            std::this_thread::sleep_for(std::chrono::microseconds(dice() % 30'000));
+            kill(child, SIGKILL);
+            waitpid(child, nullptr, 0);
         }
-        while (!shared.isPlaying) {
-            ASSERT_EQ(waitpid(child, nullptr, WNOHANG), 0) << "progress was lost by kill " << kills;
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        std::this_thread::sleep_for(std::chrono::microseconds(dice() % 30'000));
-        kill(child, SIGKILL);
-        waitpid(child, nullptr, 0);
     }
     munmap(&shared, sizeof(Shared));
 }
