@@ -25,6 +25,10 @@ namespace {
 using FloatSeconds = std::chrono::duration<float>;
 
 constexpr float kLongestFrame = 0.1f;  ///< seconds
+/// How long a paused game sleeps between looks at what it was sent. SDL turns a signal into a quit only when it looks
+/// for events, so a signal that lands just before the wait, or on another thread, would otherwise wait for the next
+/// event from the window, which a hidden window may never get.
+constexpr int kPausedLookMs = 100;
 /// A little ahead of the target, so that a display of that very rate sets the pace.
 constexpr float kPaceLead = 0.995f;
 
@@ -56,7 +60,7 @@ public:
         m_rumble.emplace();  // looking for controllers is slow, and need not hold up the first picture
         while (!m_runtime.IsQuitRequested()) {
             SDL_Event event;
-            if (m_runtime.IsPaused() && SDL_WaitEvent(&event)) Handle(event);
+            if (m_runtime.IsPaused() && SDL_WaitEventTimeout(&event, kPausedLookMs)) Handle(event);
             while (SDL_PollEvent(&event)) Handle(event);
             m_browser.Poll();
             if (m_runtime.IsPaused() || m_runtime.IsQuitRequested()) continue;

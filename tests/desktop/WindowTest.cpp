@@ -77,7 +77,14 @@ TEST_F(WindowTest, RealEventsReachTheGameAtAnySizeAndAHiddenWindowIsPaused) {
         EXPECT_TRUE(Eventually([&] { return seen.isPaused.load(); }));
         kill(getpid(), SIGTERM);
     });
+    // The system may hand the signal to any thread; here it cannot be the game's, which the hidden window keeps
+    // waiting for events.
+    sigset_t terminate;
+    sigemptyset(&terminate);
+    sigaddset(&terminate, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &terminate, nullptr);
     Desktop::RunInWindow({"Fernhollow", "app_icon", "Probe"});
+    pthread_sigmask(SIG_UNBLOCK, &terminate, nullptr);
     EXPECT_EQ(seen.quits, 1);
 }
 
