@@ -21,8 +21,12 @@ extern "C" const char* __lsan_default_suppressions() {
     return "leak:libfontconfig\nleak:libdbus-1";
 }
 
+/// The checker's guess at where a block of thread-local memory starts, made for every such block of a library that
+/// is loaded late (the GL driver's), reads the word before any block that lies 16 bytes into a page, which is the
+/// allocator's own header here, and then scans from a number that is no address. The blocks are found anyway: they
+/// hang off each thread's descriptor, which is scanned.
 extern "C" const char* __lsan_default_options() {
-    return "print_suppressions=0";
+    return "print_suppressions=0:intercept_tls_get_addr=0";
 }
 #endif
 
