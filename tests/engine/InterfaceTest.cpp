@@ -1,3 +1,5 @@
+#include <thread>
+
 #include "engine/camera/Camera.h"
 #include "engine/input/Screen.h"
 #include "engine/localization/Localization.h"
@@ -163,9 +165,24 @@ TEST_F(InterfaceTest, AWorldButtonIsTappedWhereTheCameraShowsIt) {
     EXPECT_TRUE(PaintInterface()[0].inWorld);
     // A painted text is shaped beside the game's thread; its size waits for that.
     EXPECT_GT(button.GetComponent<Label>()->Block()->Size().x, 0);
-    const std::uint64_t shaped = TextBlock::ShapedCount();
+    // Words that change just after the label was shown are shaped at once, for it is likely to be shown again, and
+    // that is the shaping drawn. Once it has been out of sight for a frame, new words wait until it is seen.
+    Label& label = *button.GetComponent<Label>();
+    const std::uint64_t before = TextBlock::ShapedCount();
+    label.SetText("Hired");
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (TextBlock::ShapedCount() == before && std::chrono::steady_clock::now() < deadline) std::this_thread::yield();
+    EXPECT_EQ(TextBlock::ShapedCount(), before + 1) << "the new words wait for the drawing";
+    ASSERT_EQ(PaintInterface().size(), 1u);
+    EXPECT_EQ(TextBlock::ShapedCount(), before + 1) << "the drawing shapes them again";
     eye.SetPosition({100, 30, 0});
-    button.GetComponent<Label>()->SetText("Out of sight");
+    label.SetText("Out of sight");
+    EXPECT_TRUE(PaintInterface().empty());
+    Step();
+    Step();
+    EXPECT_GT(label.Block()->Size().x, 0);
+    const std::uint64_t shaped = TextBlock::ShapedCount();
+    label.SetText("Still out of sight");
     EXPECT_TRUE(PaintInterface().empty());
     EXPECT_EQ(TextBlock::ShapedCount(), shaped);
     eye.SetPosition({0, 30, 0});

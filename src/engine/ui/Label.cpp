@@ -1,5 +1,6 @@
 #include "engine/ui/Label.h"
 
+#include "engine/core/Time.h"
 #include "engine/input/Screen.h"
 #include "engine/ui/Painter.h"
 
@@ -23,6 +24,14 @@ void Label::SetTerm(std::string term) {
 void Label::Invalidate() {
     m_block.reset();
     if (m_fit != Fit::None) MarkDirty();
+    // A label that is being shown will most likely be drawn as it is set now, at the scale it was last drawn at, so
+    // its text is shaped and rasterised from now on, while the rest of the frame is played. Should the guess be
+    // wrong, the drawing makes its own block, as it would have anyway.
+    if (m_shownScale > 0 && m_shownIn + 1 >= Time::Frame()) {
+        const Setting setting = Current();
+        m_block = TextBlock::SharedAhead(Text(), setting.style, setting.box, *setting.language, m_shownScale);
+        m_setting = setting;
+    }
 }
 
 const std::string& Label::Text() const {
@@ -36,11 +45,16 @@ const std::shared_ptr<const TextBlock>& Label::Block() const {
     return BlockAhead(0);
 }
 
-const std::shared_ptr<const TextBlock>& Label::BlockAhead(float scale) const {
+Label::Setting Label::Current() const {
     // Whole pixels, so that the rounding errors of a moving parent shape nothing anew.
     Setting setting{m_style, glm::round(GetElement().Size()), &Localization::CurrentLanguage()};
     setting.style.color.a = 1;
     if (m_fit != Fit::None) setting.box[m_fit == Fit::Width ? 0 : 1] = TextBlock::kUnbounded;
+    return setting;
+}
+
+const std::shared_ptr<const TextBlock>& Label::BlockAhead(float scale) const {
+    const Setting setting = Current();
     if (!m_block || setting != m_setting) {
         m_block = scale > 0 ? TextBlock::SharedAhead(Text(), setting.style, setting.box, *setting.language, scale)
                             : TextBlock::Shared(Text(), setting.style, setting.box, *setting.language);
@@ -64,7 +78,9 @@ void Label::Paint(Painter& painter, const PaintState& state) const {
     // the drawing asks for when it first shows a text: no smaller than the screen's own. Its ink is placed when it is
     // drawn.
     const float shown = std::max({glm::length(quad->plane.right), glm::length(quad->plane.up), 1.0f});
-    quad->text = BlockAhead(shown * Screen::Scale());
+    m_shownScale = shown * Screen::Scale();
+    m_shownIn = Time::Frame();
+    quad->text = BlockAhead(m_shownScale);
     painter.Add(std::move(*quad));
 }
 

@@ -40,6 +40,7 @@ private:
         bool operator==(const Setting&) const = default;
     };
 
+    Setting Current() const;
     /// As Block, but a block that has to be made is shaped beside the game's thread, and its picture started at
     /// `scale` (none when 0).
     const std::shared_ptr<const TextBlock>& BlockAhead(float scale) const;
@@ -52,6 +53,9 @@ private:
     mutable const Localization::Language* m_translatedTo = nullptr;
     mutable std::shared_ptr<const TextBlock> m_block;
     mutable Setting m_setting;
+    /// Of the picture when it was last drawn, and the frame of that.
+    mutable float m_shownScale = 0;
+    mutable std::uint64_t m_shownIn = 0;
 };
 
 }  // namespace Engine::Ui
