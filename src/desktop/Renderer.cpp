@@ -29,6 +29,10 @@ SDL_Renderer* CreateRenderer(SDL_Window* window) {
     return renderer;
 }
 
+Vec2 ToVec2(SDL_FPoint point) {
+    return {point.x, point.y};
+}
+
 Uint8 ToByte(float channel) {
     return Uint8(Clamp01(channel) * 255 + 0.5f);
 }
@@ -108,10 +112,9 @@ void Renderer::CompileShaders() {
     const Atlas::Slot slot = atlas.Add({1, 1, {0}});
     if (slot.IsLost()) return;
     for (const State& state : {State{slot.Use(), true}, State{slot.Use(), false}, State{nullptr, true}}) {
-        m_state = state;
-        m_vertices = {{{0, 0}}, {{4, 0}}, {{0, 4}}};
-        Flush();
+        m_batches.Add(state, {{0, 0}, {4, 4}}, {{{0, 0}}, {{4, 0}}, {{0, 4}}});
     }
+    m_batches.Flush();
     SDL_RenderFlush(Handle());
 }
 
@@ -134,7 +137,7 @@ void Renderer::Draw(const DrawList& list, Patience patience) {
             Add(quad, textures[i]);
         }
     }
-    Flush();
+    m_batches.Flush();
 }
 
 void Renderer::WarmScene() {
@@ -182,10 +185,6 @@ void Renderer::Add(const Quad& quad, const Texture* texture) {
         const Vec2 size = (quad.mode == Quad::Mode::Tiled ? quad.rect : patch.place).Size();
         const bool isOpaque = color.a == 255 && (source.isOpaque || (patch.isMiddle && source.hasOpaqueMiddle));
         const State state{page, !isOpaque || size.x * size.y * unitArea < kAreaWorthACall, quad.clip.value_or(Rect())};
-        if (state != m_state) {
-            Flush();
-            m_state = state;
-        }
 
         const auto corner = [&](Vec2 Rect::*x, Vec2 Rect::*y) {
             const Vec2 at = plane.ToScreen({(patch.place.*x).x, (patch.place.*y).y});
@@ -193,8 +192,13 @@ void Renderer::Add(const Quad& quad, const Texture* texture) {
             return SDL_Vertex{{at.x, at.y}, color, {uv.x, uv.y}};
         };
         const SDL_Vertex low = corner(&Rect::min, &Rect::min), high = corner(&Rect::max, &Rect::max);
-        m_vertices.insert(m_vertices.end(),
-                          {low, corner(&Rect::max, &Rect::min), high, low, high, corner(&Rect::min, &Rect::max)});
+        const SDL_Vertex right = corner(&Rect::max, &Rect::min), left = corner(&Rect::min, &Rect::max);
+        Rect box{ToVec2(low.position), ToVec2(low.position)};
+        for (const SDL_Vertex& vertex : {high, right, left}) {
+            box.min = glm::min(box.min, ToVec2(vertex.position));
+            box.max = glm::max(box.max, ToVec2(vertex.position));
+        }
+        m_batches.Add(state, box, {low, right, high, low, high, left});
     }
 }
 
@@ -218,23 +222,21 @@ SDL_Color Renderer::ColorOf(Color tint) const {
     return {ToByte(tint.r * weight), ToByte(tint.g * weight), ToByte(tint.b * weight), ToByte(tint.a)};
 }
 
-void Renderer::Flush() {
-    if (m_vertices.empty()) return;
-    const bool isClipped = m_state.clip != Rect();
+void Renderer::Draw(const State& state, const std::vector<SDL_Vertex>& vertices) {
+    const bool isClipped = state.clip != Rect();
     if (isClipped) {
-        const glm::ivec2 low(glm::round(m_state.clip.min * m_scale)), high(glm::round(m_state.clip.max * m_scale));
+        const glm::ivec2 low(glm::round(state.clip.min * m_scale)), high(glm::round(state.clip.max * m_scale));
         const SDL_Rect clip{low.x, int(m_height) - high.y, std::max(high.x - low.x, 0), std::max(high.y - low.y, 0)};
         SDL_RenderSetClipRect(Handle(), &clip);
     }
-    const SDL_BlendMode blend = m_state.blends ? m_blend : SDL_BLENDMODE_NONE;
-    if (m_state.texture) {
-        SDL_SetTextureBlendMode(m_state.texture, blend);
+    const SDL_BlendMode blend = state.blends ? m_blend : SDL_BLENDMODE_NONE;
+    if (state.texture) {
+        SDL_SetTextureBlendMode(state.texture, blend);
     } else {
         SDL_SetRenderDrawBlendMode(Handle(), blend);
     }
-    SDL_RenderGeometry(Handle(), m_state.texture, m_vertices.data(), int(m_vertices.size()), nullptr, 0);
+    SDL_RenderGeometry(Handle(), state.texture, vertices.data(), int(vertices.size()), nullptr, 0);
     if (isClipped) SDL_RenderSetClipRect(Handle(), nullptr);
-    m_vertices.clear();
 }
 
 }  // namespace Desktop

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "desktop/Batches.h"
 #include "desktop/HeapReserve.h"
 #include "desktop/Textures.h"
 #include "engine/render/Patches.h"
@@ -44,7 +45,8 @@ private:
     /// The quad's plane in device pixels from the top-left corner.
     Engine::ScreenPlane OnDevice(const Engine::Quad& quad, const Texture* texture) const;
     SDL_Color ColorOf(Engine::Color tint) const;
-    void Flush();
+    /// One call.
+    void Draw(const State& state, const std::vector<SDL_Vertex>& vertices);
 
     HeapReserve m_heap;
     Engine::Owned<SDL_Renderer, SDL_DestroyRenderer> m_renderer;
@@ -52,8 +54,8 @@ private:
     SDL_BlendMode m_blend = PremultipliedBlend();
     float m_scale = 1;   ///< device pixels to one of the screen's
     float m_height = 0;  ///< device pixels
-    State m_state;
-    std::vector<SDL_Vertex> m_vertices;
+    Batches<State> m_batches{
+        [this](const State& state, const std::vector<SDL_Vertex>& vertices) { Draw(state, vertices); }};
     std::vector<Engine::Patch> m_patches;
     std::size_t m_templatesWarmed = 0, m_picturesWarmed = 0;
 };
