@@ -121,6 +121,7 @@ void Renderer::CompileShaders() {
 void Renderer::Draw(const DrawList& list, Patience patience) {
     m_heap.Keep();
     const std::vector<const Texture*>& textures = m_textures.Prepare(list.quads, patience);
+    const std::vector<const TextBlock*>& texts = m_textures.TextsShown();
     m_scale = Screen::Scale();
     m_height = std::round(Screen::Size().y * m_scale);
 
@@ -131,7 +132,8 @@ void Renderer::Draw(const DrawList& list, Patience patience) {
         const Quad& quad = list.quads[i];
         if (quad.text && textures[i]) {
             Quad inked = quad;
-            inked.rect = quad.Covered();
+            const Rect ink = texts[i]->InkBounds();
+            inked.rect = {quad.rect.min + ink.min, quad.rect.min + ink.max};
             Add(inked, textures[i]);
         } else if (textures[i] || !(quad.sprite || quad.text)) {
             Add(quad, textures[i]);

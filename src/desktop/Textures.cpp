@@ -107,6 +107,7 @@ const std::vector<const Texture*>& Textures::Prepare(const std::vector<Quad>& qu
     const bool isExact = patience == Patience::Unlimited;
     const Clock::time_point deadline = Clock::now() + BudgetOf(patience);
     m_prepared.assign(quads.size(), nullptr);
+    m_textsShown.assign(quads.size(), nullptr);
     std::vector<const Picture*> pictures(quads.size()), awaited;
     std::vector<float> scales(quads.size());
     const Sprite* lastSprite = nullptr;
@@ -128,7 +129,7 @@ const std::vector<const Texture*>& Textures::Prepare(const std::vector<Quad>& qu
     std::optional<Clock::time_point> newTextsEnd;
     std::optional<Clock::time_point>* const ends = patience == Patience::InPlay ? &newTextsEnd : nullptr;
     for (std::size_t i = 0; i < quads.size(); ++i) {
-        if (quads[i].text) m_prepared[i] = PrepareText(quads[i], isExact, deadline, ends);
+        if (quads[i].text) m_prepared[i] = PrepareText(quads[i], isExact, deadline, ends, m_textsShown[i]);
     }
 
     for (const Clock::time_point uploadsEnd = Clock::now() + kUploadBudget;;) {
@@ -211,39 +212,69 @@ void Textures::Store(const RasterQueue::Job& job) {
     }
 }
 
+const Texture* Textures::Text::Nearest(float scale, std::uint64_t frame) {
+    if (textures.empty()) return nullptr;
+    const auto misfit = [&](const Shown& shown) {
+        const float made = shown.texture.scale;
+        return made >= scale ? made / scale - 1 : 4 * (scale / made - 1);
+    };
+    Shown& nearest = *std::ranges::min_element(textures | std::views::reverse, {}, misfit);
+    nearest.lastFrame = frame;
+    return &nearest.texture;
+}
+
 const Texture* Textures::PrepareText(const Quad& quad, bool isExact, Clock::time_point deadline,
-                                     std::optional<Clock::time_point>* newTextsEnd) {
+                                     std::optional<Clock::time_point>* newTextsEnd, const TextBlock*& shown) {
+    shown = quad.text.get();
     Text& text = m_texts[quad.text.get()];
     text.block = quad.text;
     float scale = ShownScale(quad);
-    std::erase_if(text.textures, [](const Text::Shown& shown) { return shown.texture.slot.IsLost(); });
+    std::erase_if(text.textures, [](const Text::Shown& made) { return made.texture.slot.IsLost(); });
     if (text.ahead > 0 && (isExact || text.block->IsReady())) Rasterise(text, std::exchange(text.ahead, 0.0f));
-    const auto use = [&](Text::Shown& shown) {
-        shown.lastFrame = m_frame;
-        return &shown.texture;
-    };
-    for (Text::Shown& shown : text.textures) {
-        if (IsAbout(shown.texture.scale, scale, kTextTolerance)) return use(shown);
+    for (Text::Shown& made : text.textures) {
+        if (IsAbout(made.texture.scale, scale, kTextTolerance)) {
+            made.lastFrame = m_frame;
+            return &made.texture;
+        }
     }
 
     const bool isMissing = text.textures.empty();
     const bool hasSettled = isExact || text.wishes.Renew(scale, m_frame);
     if ((isMissing || hasSettled) && text.ahead == 0 && Clock::now() < deadline) {
         const float made = hasSettled ? scale : std::max(scale, Screen::Scale());
-        if (isMissing && newTextsEnd && IsLate(*text.block, *newTextsEnd)) {
+        // Words that have just changed are shown as they were until their picture is done beside, rather than hold
+        // up the frame or leave a gap.
+        const Texture* before = isMissing && newTextsEnd && quad.textBefore && !text.block->IsReady()
+                                    ? Before(*quad.textBefore, scale)
+                                    : nullptr;
+        if (before || (isMissing && newTextsEnd && IsLate(*text.block, *newTextsEnd))) {
             text.block->RasteriseAhead(made);
             text.ahead = made;
         } else {
             Rasterise(text, made);
         }
+        if (before) {
+            shown = quad.textBefore.get();
+            return before;
+        }
     }
-    if (text.textures.empty()) return nullptr;
-    // Too coarse looks worse than too fine, as for pictures; the newest wins a tie.
-    const auto misfit = [&](const Text::Shown& shown) {
-        const float made = shown.texture.scale;
-        return made >= scale ? made / scale - 1 : 4 * (scale / made - 1);
-    };
-    return use(*std::ranges::min_element(text.textures | std::views::reverse, {}, misfit));
+    if (const Texture* texture = text.Nearest(scale, m_frame)) return texture;
+    if (quad.textBefore && newTextsEnd) {
+        if (const Texture* before = Before(*quad.textBefore, scale)) {
+            shown = quad.textBefore.get();
+            return before;
+        }
+    }
+    return nullptr;
+}
+
+const Texture* Textures::Before(const TextBlock& block, float scale) {
+    const auto found = m_texts.find(&block);
+    if (found == m_texts.end()) return nullptr;
+    Text& before = found->second;
+    std::erase_if(before.textures, [](const Text::Shown& made) { return made.texture.slot.IsLost(); });
+    if (before.ahead > 0 && before.block->IsReady()) Rasterise(before, std::exchange(before.ahead, 0.0f));
+    return before.Nearest(scale, m_frame);
 }
 
 void Textures::Rasterise(Text& text, float scale) {

@@ -38,6 +38,9 @@ public:
 
     /// For each quad its texture, or null when it has none now. They last until the next call.
     const std::vector<const Texture*>& Prepare(const std::vector<Engine::Quad>& quads, Patience patience);
+    /// For each quad of the last Prepare, the text whose picture its texture is: its own, or the one it showed before
+    /// while its own is being made. Null for a quad of no text.
+    const std::vector<const Engine::TextBlock*>& TextsShown() const { return m_textsShown; }
     /// Has a sprite rasterised at leisure, unless that has been done before.
     void Warm(const Engine::Sprite& sprite);
     /// The same, but before the others that are rasterised at leisure, in the order given.
@@ -87,6 +90,9 @@ private:
         std::list<Shown> textures;
         Wishes wishes;
         float ahead = 0;  ///< the scale of the raster that is being made beside, if there is one
+
+        /// Too coarse looks worse than too fine, as for pictures; the newest wins a tie. Null when it has none.
+        const Texture* Nearest(float scale, std::uint64_t frame);
     };
 
     /// True when the frame should wait for the picture.
@@ -96,7 +102,9 @@ private:
     /// A text that is new once the frame's time for new texts is spent is rasterised beside, and has no texture until
     /// that is done. `newTextsEnd` is null where every text is rasterised at once; it is set by the first new text.
     const Texture* PrepareText(const Engine::Quad& quad, bool isExact, Clock::time_point deadline,
-                               std::optional<Clock::time_point>* newTextsEnd);
+                               std::optional<Clock::time_point>* newTextsEnd, const Engine::TextBlock*& shown);
+    /// What a text that has just been replaced still has to show, taking its picture made beside if that is done.
+    const Texture* Before(const Engine::TextBlock& block, float scale);
     void Rasterise(Text& text, float scale);
     void WarmTexts(Clock::time_point deadline);
 
@@ -105,6 +113,7 @@ private:
     std::unordered_map<const Engine::TextBlock*, Text> m_texts;
     std::deque<std::pair<std::weak_ptr<const Engine::TextBlock>, float>> m_textsToWarm;  ///< with their scales
     std::vector<const Texture*> m_prepared;
+    std::vector<const Engine::TextBlock*> m_textsShown;
     std::uint64_t m_frame = 0;
     int m_rastersMade = 0;
     RasterQueue m_queue;

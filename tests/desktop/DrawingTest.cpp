@@ -236,6 +236,37 @@ TEST_F(TexturesTest, AWarmedLabelIsReadyWhenFirstShownAndAChangedOneIsDrawnAnew)
     EXPECT_GT(changed->pixels.x, 2 * pixels.x);
 }
 
+TEST_F(TexturesTest, NewWordsAreShownAsTheOldOnesUntilTheirPictureIsDone) {
+    const Quad old = LabelOf(7);
+    const Texture* const first = Show(old);
+    ASSERT_TRUE(first);
+    // Thickly outlined, so that its picture takes a while beside the game's thread.
+    Quad changed = old;
+    changed.text =
+        TextBlock::SharedAhead("888", TextStyle{.size = 400, .outlineWidth = 12}, Vec2(TextBlock::kUnbounded),
+                               Localization::CurrentLanguage(), Screen::Scale());
+    changed.rect = {{0, 0}, changed.text->Size()};
+    changed.textBefore = old.text;
+
+    EXPECT_EQ(Show(changed), first);
+    EXPECT_EQ(m_textures.TextsShown().front(), old.text.get()) << "the old picture is placed by its own ink";
+    const Clock::time_point deadline = Clock::now() + std::chrono::seconds(20);
+    while (Show(changed) == first && Clock::now() < deadline) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    const Texture* const now = Show(changed);
+    ASSERT_TRUE(now);
+    EXPECT_GT(now->pixels.x, 2 * first->pixels.x);
+    EXPECT_EQ(m_textures.TextsShown().front(), changed.text.get());
+    EXPECT_EQ(m_textures.RastersMade(), 2);
+
+    // Drawn exactly, as for a screenshot, the new words are waited for.
+    Quad again = changed;
+    again.text = TextBlock::SharedAhead("999", TextStyle{.size = 400, .outlineWidth = 12}, Vec2(TextBlock::kUnbounded),
+                                        Localization::CurrentLanguage(), Screen::Scale());
+    again.textBefore = changed.text;
+    Show(again, Patience::Unlimited);
+    EXPECT_EQ(m_textures.TextsShown().front(), again.text.get());
+}
+
 TEST_F(TexturesTest, ManyLabelsNewInPlayAreAllDrawnSoonAndEachIsRasterisedOnce) {
     // Large, so that they take longer together than a frame may give them; some are being shaped and rasterised beside.
     std::vector<Quad> labels;

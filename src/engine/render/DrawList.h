@@ -22,7 +22,10 @@ struct Quad {
     std::optional<Rect> clip;  ///< on the screen
 
     std::shared_ptr<const TextBlock> text;  ///< its raster covers its ink bounds, in `rect`
-    Sprite sprite;                          ///< a figure's part has the canvas of the whole file
+    /// For a text whose words have just changed: the text shown before, whose picture stands in, placed by its own
+    /// ink, until the new one's is ready.
+    std::shared_ptr<const TextBlock> textBefore;
+    Sprite sprite;  ///< a figure's part has the canvas of the whole file
     Mode mode = Mode::Simple;
     Rect shown{{0, 0}, {1, 1}};  ///< the share of `rect` that is not cut off, y up
 

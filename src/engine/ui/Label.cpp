@@ -81,6 +81,17 @@ void Label::Paint(Painter& painter, const PaintState& state) const {
     m_shownScale = shown * Screen::Scale();
     m_shownIn = Time::Frame();
     quad->text = BlockAhead(m_shownScale);
+    // New words are drawn as the old ones until their picture is done. The old are the last that were ready when
+    // they were drawn: words that change again before then have never been seen.
+    if (quad->text != m_painted) {
+        if (m_painted && (!m_before || m_painted->IsReady())) m_before = m_painted;
+        m_painted = quad->text;
+    }
+    if (m_before && !quad->text->IsReady()) {
+        quad->textBefore = m_before;
+    } else {
+        m_before.reset();
+    }
     painter.Add(std::move(*quad));
 }
 

@@ -53,6 +53,8 @@ private:
     mutable const Localization::Language* m_translatedTo = nullptr;
     mutable std::shared_ptr<const TextBlock> m_block;
     mutable Setting m_setting;
+    /// The text last drawn, and the one before it, which stands in while that one's picture is being made.
+    mutable std::shared_ptr<const TextBlock> m_painted, m_before;
     /// Of the picture when it was last drawn, and the frame of that.
     mutable float m_shownScale = 0;
     mutable std::uint64_t m_shownIn = 0;
