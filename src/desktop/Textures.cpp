@@ -229,8 +229,7 @@ const Texture* Textures::PrepareText(const Quad& quad, bool isExact, Clock::time
     Text& text = m_texts[quad.text.get()];
     text.block = quad.text;
     float scale = ShownScale(quad);
-    std::erase_if(text.textures, [](const Text::Shown& made) { return made.texture.slot.IsLost(); });
-    if (text.ahead > 0 && (isExact || text.block->IsReady())) Rasterise(text, std::exchange(text.ahead, 0.0f));
+    Settle(text, isExact);
     for (Text::Shown& made : text.textures) {
         if (IsAbout(made.texture.scale, scale, kTextTolerance)) {
             made.lastFrame = m_frame;
@@ -271,10 +270,13 @@ const Texture* Textures::PrepareText(const Quad& quad, bool isExact, Clock::time
 const Texture* Textures::Before(const TextBlock& block, float scale) {
     const auto found = m_texts.find(&block);
     if (found == m_texts.end()) return nullptr;
-    Text& before = found->second;
-    std::erase_if(before.textures, [](const Text::Shown& made) { return made.texture.slot.IsLost(); });
-    if (before.ahead > 0 && before.block->IsReady()) Rasterise(before, std::exchange(before.ahead, 0.0f));
-    return before.Nearest(scale, m_frame);
+    Settle(found->second, false);
+    return found->second.Nearest(scale, m_frame);
+}
+
+void Textures::Settle(Text& text, bool isExact) {
+    std::erase_if(text.textures, [](const Text::Shown& made) { return made.texture.slot.IsLost(); });
+    if (text.ahead > 0 && (isExact || text.block->IsReady())) Rasterise(text, std::exchange(text.ahead, 0.0f));
 }
 
 void Textures::Rasterise(Text& text, float scale) {

@@ -105,6 +105,9 @@ private:
                                std::optional<Clock::time_point>* newTextsEnd, const Engine::TextBlock*& shown);
     /// What a text that has just been replaced still has to show, taking its picture made beside if that is done.
     const Texture* Before(const Engine::TextBlock& block, float scale);
+    /// Forgets its textures whose pages were let go, and takes its picture made beside once that is done, or at once
+    /// when the frame is drawn exactly.
+    void Settle(Text& text, bool isExact);
     void Rasterise(Text& text, float scale);
     void WarmTexts(Clock::time_point deadline);
 
