@@ -240,16 +240,21 @@ TEST_F(TexturesTest, NewWordsAreShownAsTheOldOnesUntilTheirPictureIsDone) {
     const Quad old = LabelOf(7);
     const Texture* const first = Show(old);
     ASSERT_TRUE(first);
-    // Thickly outlined, so that its picture takes a while beside the game's thread.
+    const TextStyle style{.size = 400, .outlineWidth = 12};
+    // Shaped here, so that its picture alone is made beside, and held back until the old picture has been shown.
+    const auto shaped = TextBlock::Shared("888", style, Vec2(TextBlock::kUnbounded), Localization::CurrentLanguage());
     Quad changed = old;
-    changed.text =
-        TextBlock::SharedAhead("888", TextStyle{.size = 400, .outlineWidth = 12}, Vec2(TextBlock::kUnbounded),
-                               Localization::CurrentLanguage(), Screen::Scale());
-    changed.rect = {{0, 0}, changed.text->Size()};
+    changed.rect = {{0, 0}, shaped->Size()};
     changed.textBefore = old.text;
-
-    EXPECT_EQ(Show(changed), first);
-    EXPECT_EQ(m_textures.TextsShown().front(), old.text.get()) << "the old picture is placed by its own ink";
+    {
+        const auto held = TextBlock::HoldPictures();
+        changed.text = TextBlock::SharedAhead("888", style, Vec2(TextBlock::kUnbounded),
+                                              Localization::CurrentLanguage(), Screen::Scale());
+        ASSERT_EQ(changed.text, shaped);
+        EXPECT_EQ(Show(changed), first);
+        EXPECT_EQ(m_textures.TextsShown().front(), old.text.get()) << "the old picture is placed by its own ink";
+        EXPECT_EQ(Show(changed), first) << "and it stays while the new one is being made";
+    }
     const Clock::time_point deadline = Clock::now() + std::chrono::seconds(20);
     while (Show(changed) == first && Clock::now() < deadline) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     const Texture* const now = Show(changed);
@@ -260,8 +265,8 @@ TEST_F(TexturesTest, NewWordsAreShownAsTheOldOnesUntilTheirPictureIsDone) {
 
     // Drawn exactly, as for a screenshot, the new words are waited for.
     Quad again = changed;
-    again.text = TextBlock::SharedAhead("999", TextStyle{.size = 400, .outlineWidth = 12}, Vec2(TextBlock::kUnbounded),
-                                        Localization::CurrentLanguage(), Screen::Scale());
+    again.text = TextBlock::SharedAhead("999", style, Vec2(TextBlock::kUnbounded), Localization::CurrentLanguage(),
+                                        Screen::Scale());
     again.textBefore = changed.text;
     Show(again, Patience::Unlimited);
     EXPECT_EQ(m_textures.TextsShown().front(), again.text.get());

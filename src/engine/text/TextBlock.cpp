@@ -553,4 +553,8 @@ std::uint64_t TextBlock::ShapedCount() {
     return g_shapedCount;
 }
 
+std::unique_lock<std::mutex> TextBlock::HoldPictures() {
+    return std::unique_lock(g_pango);
+}
+
 }  // namespace Engine

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <future>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -94,6 +95,9 @@ public:
 
     /// How many blocks have been shaped since the program began.
     static std::uint64_t ShapedCount();
+    /// While it is held, no text is shaped or painted, on any thread: a test holds it to see a frame while a picture is
+    /// still being made. Shaping or painting on the holding thread would wait for ever.
+    [[nodiscard]] static std::unique_lock<std::mutex> HoldPictures();
 
 private:
     struct Shaped;
