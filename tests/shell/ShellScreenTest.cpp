@@ -1,5 +1,10 @@
+#include <regex>
+
 #include "engine/audio/Audio.h"
+#include "engine/core/Json.h"
 #include "engine/platform/Platform.h"
+#include "engine/render/DrawList.h"
+#include "engine/resources/Resources.h"
 #include "park/economy/StarPassManager.h"
 #include "park/items/Inventory.h"
 #include "park/items/Spawner.h"
@@ -13,6 +18,7 @@
 #include "shell/ui/UIOffline.h"
 #include "shell/ui/UISetting.h"
 #include "shell/ui/UIStageClear.h"
+#include "shell/ui/UITriggerGuideText.h"
 #include "support/ParkTest.h"
 #include "visitors/events/GuideManager.h"
 
@@ -196,6 +202,90 @@ TEST_F(ShellScreen, TheSoundSwitchIsKeptOverARestart) {
     Open("Canvas_SettingPopup");
     EXPECT_EQ(Panel<UISetting>("Canvas_SettingPopup").m_soundToggle.m_text->Term(), "Off");
     EXPECT_EQ(Audio::ListenerVolume(), 0);
+}
+
+/// Without markup and spaces, as they are compared.
+std::string PlainWords(const std::string& text) {
+    static const std::regex kMarkupOrSpace(R"(<[^>]*>|\s)");
+    return std::regex_replace(text, kMarkupOrSpace, "");
+}
+
+std::string PlainWords(const TextBlock& block) {
+    std::string words;
+    for (const std::string& line : block.Lines()) words += PlainWords(line);
+    return words;
+}
+
+/// What a language says for each term, English filling in.
+std::map<std::string, std::string> WordsOf(std::string_view language) {
+    std::map<std::string, std::string> words;
+    for (const std::string_view name : {std::string_view("English"), language}) {
+        const Json file = Json::Parse(*Resources::ReadFile(fmt::format("languages/{}.json", name)));
+        for (const auto& [term, text] : file.AsObject()) words[term] = PlainWords(text.AsText());
+    }
+    return words;
+}
+
+/// No label, and no text of the frame, shows words of the language before.
+TEST_F(ShellScreen, EveryTextOnTheScreenFollowsAChangeOfLanguageAtOnce) {
+    Play();
+    GuideManager::Instance().SetEnabled(false);
+    const Ui::Label& banner = *Panel<UIIngame>("Canvas_Ingame").m_uiTriggerGuideText->m_text;
+
+    for (const char* language : {"Thai", "Arabic", "English"}) {
+        SCOPED_TRACE(language);
+        // The words of the language before, less those that the new one says alike.
+        std::set<std::string> oldWords;
+        const std::map<std::string, std::string> newWords = WordsOf(language);
+        for (const auto& [term, words] : WordsOf(Localization::CurrentLanguage().name)) {
+            if (!words.empty() && words != newWords.at(term)) oldWords.insert(words);
+        }
+        const auto expectNew = [&](const TextBlock& block, const std::string& where) {
+            const std::string words = PlainWords(block);
+            EXPECT_FALSE(oldWords.contains(words)) << where << " still reads " << words;
+        };
+        NextZone().TriggerGuideText();
+        Step();
+        ASSERT_TRUE(banner.IsLive());
+        ASSERT_TRUE(oldWords.contains(PlainWords(*banner.Block())));
+
+        // The guide line, the message box, the shop and the settings are up when the language changes.
+        PanelPopupManager::Instance().OpenCommonPopup("AdEmpty");
+        Open("Canvas_Shop");
+        Open("Canvas_SettingPopup");
+        ASSERT_TRUE(TapOn("Canvas_SettingPopup", "Language"));
+        const auto buttons = Panel("Canvas_Language").GetComponentsInChildren<Ui::Button>();
+        const auto button =
+            std::ranges::find(buttons, language, [](const Ui::Button* one) { return one->GetObject().Name(); });
+        ASSERT_NE(button, buttons.end());
+        ASSERT_TRUE(Tap((*button)->GetObject()));
+        ASSERT_EQ(Localization::CurrentLanguage().name, language);
+        ASSERT_TRUE(banner.IsLive());
+
+        for (const Ui::Label* label : FindAll<Ui::Label>()) {
+            if (!label->IsLive()) continue;
+            if (!label->Term().empty()) {
+                EXPECT_EQ(label->Text(), Localization::Translate(label->Term()));
+            }
+            expectNew(*label->Block(), label->GetObject().Path());
+        }
+        int texts = 0;
+        for (const Quad& quad : DrawList::Build().quads) {
+            if (!quad.text) continue;
+            ++texts;
+            expectNew(*quad.text,
+                      fmt::format("a text drawn at {:.0f}, {:.0f}", quad.plane.origin.x, quad.plane.origin.y));
+        }
+        EXPECT_GT(texts, 20);
+        // The old words stand in only until the pictures of the new are done.
+        EXPECT_TRUE(RunUntil(
+            [] {
+                return std::ranges::none_of(DrawList::Build().quads,
+                                            [](const Quad& quad) { return !!quad.textBefore; });
+            },
+            1));
+        Settle();
+    }
 }
 
 TEST_F(ShellScreen, NothingOfTheOldSceneIsSavedOverAWipe) {

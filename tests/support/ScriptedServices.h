@@ -3,6 +3,7 @@
 #include <map>
 #include <set>
 
+#include "engine/localization/Localization.h"
 #include "engine/services/Services.h"
 
 /// The phone's services under a test's control. Each answers as its public fields say, and records what it is asked.
@@ -44,7 +45,8 @@ private:
 /// What it remembers is in the save folder, so it outlasts a restart.
 class ScriptedStore final : public Engine::Store {
 public:
-    std::string PriceText(const std::string&) const override { return "Free"; }
+    /// In the language of the moment, as a store's prices are.
+    std::string PriceText(const std::string&) const override { return Engine::Localization::Translate("Free"); }
     void Remember(const std::string& marketId) override;
     std::vector<std::string> OwnedProducts() const override;
 };

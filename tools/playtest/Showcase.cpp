@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/localization/Localization.h"
 #include "foundation/data/CReferenceManager.h"
 #include "foundation/storage/SaveManager.h"
 #include "park/economy/GameManager.h"
@@ -108,7 +107,7 @@ void ShowFilledPanels(const Present& present) {
     present("Canvas_BustPopup");
     Open<UIOffline>("Canvas_OfflinePopup").CalculateOfflineReward(kAbsence);
     present("Canvas_OfflinePopup");
-    PanelPopupManager::Instance().OpenCommonPopup(Localization::Translate("AdNotComplete"));
+    PanelPopupManager::Instance().OpenCommonPopup("AdNotComplete");
     present("Canvas_massage");
     ShopManager::Instance().OpenPromotionShopId();
     PanelPopupManager::Instance().OpenPromotion();

@@ -4,7 +4,6 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/input/Input.h"
-#include "engine/localization/Localization.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/SaveFolder.h"
 #include "foundation/core/FirstFrameOrder.h"
@@ -141,8 +140,8 @@ void GameManager::AdInitCompleted() {
 void GameManager::OnLateUpdate() {
     if (!Input::WasBackPressed()) return;
     PanelPopupManager::Instance().OpenCommonPopup(
-        "", Localization::Translate("ExitPopupText"), {this, [] { PanelPopupManager::Instance().CloseCommonPopup(); }},
-        {this, [] { Runtime::Current().RequestQuit(); }}, Localization::Translate("Rest_Button_Close"));
+        "", "ExitPopupText", {this, [] { PanelPopupManager::Instance().CloseCommonPopup(); }},
+        {this, [] { Runtime::Current().RequestQuit(); }}, "Rest_Button_Close");
 }
 
 void GameManager::OnFocus(bool focused) {
@@ -163,8 +162,8 @@ void GameManager::CheckStageClear() {
     PanelPopupManager::Instance().OpenPanel(scenes.IsAllStageClear() ? "Canvas_AllStageClear" : "Canvas_StageClear");
 }
 
-void GameManager::TriggerGuideText(const std::string& text, int noticeRepeat) {
-    onEventTriggerGuideText.Raise(text, noticeRepeat);
+void GameManager::TriggerGuideText(const std::string& term, int noticeRepeat) {
+    onEventTriggerGuideText.Raise(term, noticeRepeat);
 }
 
 // The keeper

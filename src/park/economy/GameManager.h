@@ -29,7 +29,7 @@ public:
 
     Engine::Event<std::int64_t> onEventChangedMoney;
     Engine::Event<int> onEventChangedDiamond;
-    Engine::Event<const std::string&, int> onEventTriggerGuideText;
+    Engine::Event<const std::string&, int> onEventTriggerGuideText;  ///< the term of the guide line, its repeat
     Engine::Event<> onEventStageClear;
 
     bool m_use2D = true;
@@ -107,7 +107,8 @@ public:
     void Discard(Game::Item& item);
 
     void PlayHaptic();
-    void TriggerGuideText(const std::string& text, int noticeRepeat);
+    /// Shows the guide line with the term's translation, which follows a change of language.
+    void TriggerGuideText(const std::string& term, int noticeRepeat);
     bool IsStageClear() const;
 
 private:

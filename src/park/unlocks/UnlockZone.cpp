@@ -2,7 +2,6 @@
 
 #include <fmt/core.h>
 
-#include "engine/localization/Localization.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Warming.h"
 #include "engine/storage/SaveFolder.h"
@@ -125,6 +124,5 @@ void UnlockZone::FocusCamera() {
 
 void UnlockZone::TriggerGuideText() {
     if (!m_refTriggerGuide) return;
-    GameManager::Instance().TriggerGuideText(Localization::Translate(m_refTriggerGuide->TextLocalKey),
-                                             m_refTriggerGuide->NoticeRepeat);
+    GameManager::Instance().TriggerGuideText(m_refTriggerGuide->TextLocalKey, m_refTriggerGuide->NoticeRepeat);
 }

@@ -1,6 +1,5 @@
 #include "shell/services/PageNotice.h"
 
-#include "engine/localization/Localization.h"
 #include "engine/platform/Platform.h"
 #include "shell/ui/PanelPopupManager.h"
 #include "shell/ui/UICommon.h"
@@ -12,8 +11,8 @@ void PageNotice::OnCreate() {
 }
 
 void PageNotice::Tell() {
-    const std::string message = Localization::Translate("PageNotOpened");
-    if (!m_messageBox) return PanelPopupManager::Instance().OpenCommonPopup(message);
-    m_messageBox->SetData(Localization::Translate("Notice"), message, {}, {}, Localization::Translate("OK"));
+    constexpr const char* kMessage = "PageNotOpened";
+    if (!m_messageBox) return PanelPopupManager::Instance().OpenCommonPopup(kMessage);
+    m_messageBox->SetData("Notice", kMessage, {}, {}, "OK");
     m_messageBox->GetObject().SetActive(true);
 }

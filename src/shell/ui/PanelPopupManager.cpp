@@ -71,7 +71,7 @@ void PanelPopupManager::OpenCommonPopup(const std::string& title, const std::str
 }
 
 void PanelPopupManager::OpenCommonPopup(const std::string& msg, Callback<> onClose) {
-    OpenCommonPopup(Localization::Translate("Notice"), msg, std::move(onClose), {}, Localization::Translate("OK"));
+    OpenCommonPopup("Notice", msg, std::move(onClose), {}, "OK");
 }
 
 void PanelPopupManager::CloseCommonPopup() {

@@ -27,7 +27,8 @@ public:
     void OpenTouchDefence(float delay);
     void CloseTouchDefence();
 
-    /// The message box. It has an OK button only with `onOk`, which decides whether the box closes.
+    /// The message box, whose texts are terms. It has an OK button only with `onOk`, which decides whether the box
+    /// closes.
     void OpenCommonPopup(const std::string& title, const std::string& msg, Engine::Callback<> onClose,
                          Engine::Callback<> onOk, const std::string& textOk);
     void OpenCommonPopup(const std::string& msg, Engine::Callback<> onClose = {});

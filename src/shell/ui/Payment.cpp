@@ -1,6 +1,5 @@
 #include "shell/ui/Payment.h"
 
-#include "engine/localization/Localization.h"
 #include "foundation/data/CReferenceManager.h"
 #include "foundation/data/MoneyFormatter.h"
 #include "park/economy/GameManager.h"
@@ -20,7 +19,7 @@ std::string FormatDiamonds(int diamonds, DiamondText style) {
 
 Callback<> Notice(const char* term) {
     PanelPopupManager& panels = PanelPopupManager::Instance();
-    return {&panels, [&panels, term] { panels.OpenCommonPopup(Localization::Translate(term)); }};
+    return {&panels, [&panels, term] { panels.OpenCommonPopup(term); }};
 }
 
 }  // namespace

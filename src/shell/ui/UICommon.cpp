@@ -17,8 +17,8 @@ void UICommon::OnClickClose() {
 
 void UICommon::SetData(const std::string& title, const std::string& msg, Callback<> close, Callback<> ok,
                        const std::string& textOk) {
-    SetText(textTitle, title);
-    SetText(textMsg, msg);
+    SetTerm(textTitle, title);
+    SetTerm(textMsg, msg);
     onClose = std::move(close);
     onOk = std::move(ok);
     Show(btnOk, bool(onOk));
@@ -26,5 +26,5 @@ void UICommon::SetData(const std::string& title, const std::string& msg, Callbac
 }
 
 void UICommon::SetButtonText(const std::string& textOk) {
-    if (btnOk) SetText(btnOk->GetObject().GetComponentInChildren<Ui::Label>(Search::IncludeInactive), textOk);
+    if (btnOk) SetTerm(btnOk->GetObject().GetComponentInChildren<Ui::Label>(Search::IncludeInactive), textOk);
 }

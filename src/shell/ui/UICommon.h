@@ -12,6 +12,7 @@ public:
     ButtonRef btnOk;  ///< with a label below it
     LabelRef textTitle, textMsg;
 
+    /// Each text is a term, whose translation follows a change of language; an empty one shows nothing.
     void SetData(const std::string& title, const std::string& msg, Engine::Callback<> close, Engine::Callback<> ok,
                  const std::string& textOk);
     void SetButtonText(const std::string& textOk);

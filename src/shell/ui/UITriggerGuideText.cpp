@@ -19,9 +19,9 @@ void UITriggerGuideText::ShowLine(bool isShown) {
     (m_line ? *m_line : m_text->GetObject()).SetActive(isShown);
 }
 
-void UITriggerGuideText::EnableGuideText(const std::string& text, int repeatCount) {
+void UITriggerGuideText::EnableGuideText(const std::string& term, int repeatCount) {
     ShowLine(true);
-    m_text->SetText(text);
+    m_text->SetTerm(term);
     m_duration = CReferenceManager::StaticGetCommonConfig<float>("TrigerGuideTextRemainTime");
     m_remainTime = repeatCount < 0 ? 0 : m_duration;
     m_reActiveTime = m_reActiveDuration = float(repeatCount);

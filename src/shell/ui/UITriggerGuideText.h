@@ -10,8 +10,9 @@ public:
     LabelRef m_text;
     ObjectRef m_line;  ///< what is shown and hidden, such as a plate that holds the label; the label when not set
 
-    /// Shows it for a while: once for 0, every `repeatCount` seconds above that, and for good below.
-    void EnableGuideText(const std::string& text, int repeatCount);
+    /// Shows the term's translation for a while: once for 0, every `repeatCount` seconds above that, and for good
+    /// below.
+    void EnableGuideText(const std::string& term, int repeatCount);
     void ShowLine(bool isShown);
 
 private:
