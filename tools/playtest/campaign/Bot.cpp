@@ -1,5 +1,7 @@
 #include "playtest/campaign/Bot.h"
 
+#include <ranges>
+
 #include "engine/navigation/NavMesh.h"
 #include "engine/scene/Scenes.h"
 #include "foundation/core/Util.h"
@@ -47,15 +49,56 @@ Vec2 WayTo(Vec3 goal) {
     return Util::XZtoV2(goal - KeeperPosition());
 }
 
-/// Along the walkers' route to the goal.
-Vec2 Heading(Vec3 goal) {
-    if (const std::optional<NavPath> route = NavMesh::FindPath(KeeperPosition(), goal)) {
-        for (std::size_t i = 1; i < route->corners.size(); ++i) {
-            if (const Vec2 way = WayTo(route->corners[i]); glm::length(way) > kCornerTurned) return Normalized(way);
-        }
-    }
-    return Normalized(WayTo(goal));
+/// The corners of the walkers' route that still lie ahead of the keeper; none without a mesh near him.
+std::optional<std::vector<Vec3>> CornersAhead(Vec3 goal) {
+    const std::optional<NavPath> route = NavMesh::FindPath(KeeperPosition(), goal);
+    if (!route) return std::nullopt;
+    auto ahead = route->corners | std::views::drop(1) |
+                 std::views::drop_while([](Vec3 corner) { return glm::length(WayTo(corner)) <= kCornerTurned; });
+    return std::vector<Vec3>(ahead.begin(), ahead.end());
 }
+
+/// From the keeper, round every corner. Units.
+float LengthOf(const std::vector<Vec3>& corners) {
+    float length = 0;
+    for (Vec3 from = KeeperPosition(); Vec3 corner : corners)
+        length += glm::length(Util::XZtoV2(corner - std::exchange(from, corner)));
+    return length;
+}
+
+/// The way to one goal, kept from step to step.
+///
+/// The route that the mesh gives is not always the shortest: from either side of a line it may go round an
+/// obstacle by opposite ends. A keeper who took it afresh at every step would turn back at that line for ever, so a
+/// new route is only taken when it is clearly shorter than going on, or when the next corner is out of sight.
+class Way {
+public:
+    explicit Way(Vec3 goal) : m_goal(goal) {}
+
+    /// Which way to tilt the stick now, 1 long.
+    Vec2 Heading() {
+        while (!m_corners.empty() && glm::length(WayTo(m_corners.front())) <= kCornerTurned) {
+            m_corners.erase(m_corners.begin());
+        }
+        if (!m_corners.empty() && !IsInSight(m_corners.front())) m_corners.clear();
+        if (std::optional<std::vector<Vec3>> fresh = CornersAhead(m_goal)) {
+            if (m_corners.empty() || LengthOf(*fresh) + kShorterByFar < LengthOf(m_corners))
+                m_corners = std::move(*fresh);
+        }
+        return Normalized(WayTo(m_corners.empty() ? m_goal : m_corners.front()));
+    }
+
+private:
+    static constexpr float kShorterByFar = 1;  ///< units
+
+    static bool IsInSight(Vec3 corner) {
+        const std::optional<NavPath> route = NavMesh::FindPath(KeeperPosition(), corner);
+        return route && route->isComplete && route->corners.size() <= 2;
+    }
+
+    Vec3 m_goal;
+    std::vector<Vec3> m_corners;  ///< ahead, the last at the goal or as near to it as the mesh goes
+};
 
 /// The button that gets rid of the frontmost pop-up or advertisement, taking only what is free; or null.
 const Ui::Button* FindWayOut() {
@@ -168,9 +211,10 @@ void Bot::Do(const Chore& chore) {
 
 bool Bot::WalkTo(Vec3 goal, const std::function<bool()>& isPointless) {
     const auto hasArrived = [&] { return glm::length(WayTo(goal)) <= kArrived; };
+    Way way(goal);
     for (const double end = m_hand.Now() + kLongestWalk; m_hand.Now() < end && !hasArrived();) {
         if (IsInterrupted() || (isPointless && isPointless())) break;
-        m_hand.Steer(Heading(goal));
+        m_hand.Steer(way.Heading());
         // Even a banner that covers nothing, like the fever's, takes the stick until the next press.
         if (GameManager::Instance().IsPlayerStopped()) m_hand.LetGo();
     }
