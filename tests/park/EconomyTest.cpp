@@ -1,11 +1,14 @@
 #include <limits>
 
+#include <fmt/format.h>
+
 #include "engine/storage/Preferences.h"
 #include "foundation/data/CReferenceManager.h"
 #include "park/economy/StarPassManager.h"
 #include "park/items/Inventory.h"
 #include "park/items/Item.h"
 #include "shell/services/ShopManager.h"
+#include "shell/ui/UIIngame.h"
 #include "support/ParkTest.h"
 
 using namespace Engine;
@@ -89,6 +92,30 @@ TEST_F(Economy, TheLastZoneCanRaiseTheTopLevelAndClearTheStageWithoutATour) {
     GrantNextZone();
     EXPECT_TRUE(IsOpen("Canvas_Level_Up"));
     EXPECT_TRUE(IsOpen("Canvas_StageClear"));
+}
+
+TEST_F(Economy, TheMapIsMarkedAtAClearOnlyWhileAStageIsLeftToClear) {
+    for (const bool isLastToClear : {false, true}) {
+        SCOPED_TRACE(isLastToClear ? "the last stage to clear" : "a stage of several left");
+        if (isLastToClear) Restart();
+        const CReferenceManager& tables = CReferenceManager::Instance();
+        const RefStarPass* top = tables.GetRefStarPass(1, eStarPassType::FREE, 15);
+        SaveZonesBought(int(tables.FindRefTriggerGuide(1)->size()) - 1);
+        SaveManager::Instance().SaveStarPass(1, StarPassInfo{.level = 14, .starPoint = top->NeedPoint - 1});
+        EncryptedPreferences::DeleteKey("StageClear_1");
+        for (int stage = 2; stage <= Content::kStageCount; ++stage) {
+            EncryptedPreferences::SaveInt(fmt::format("StageClear_{}", stage), isLastToClear ? 1 : 0);
+        }
+        Play();
+        Settle();
+        const auto& display = *FindFirst<UIIngame>();
+        ASSERT_FALSE(display.btnMap->GetObject().IsActive());
+
+        GrantNextZone();
+        EXPECT_TRUE(IsOpen(isLastToClear ? "Canvas_AllStageClear" : "Canvas_StageClear"));
+        EXPECT_TRUE(display.btnMap->GetObject().IsActive());
+        EXPECT_EQ(display.m_mapBtnEffect->IsActive(), !isLastToClear);
+    }
 }
 
 TEST_F(Economy, APassPaysAStagesDiamondsOnceAndAResetSticks) {

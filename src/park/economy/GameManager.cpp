@@ -156,9 +156,10 @@ bool GameManager::IsStageClear() const {
 
 void GameManager::CheckStageClear() {
     if (!IsStageClear()) return;
-    onEventStageClear.Raise();
+    // Recorded before it is told, so that those who hear of it know whether any stage is left to clear.
     GameSceneManager& scenes = GameSceneManager::Instance();
     scenes.SaveStageClear(m_stage);
+    onEventStageClear.Raise();
     PanelPopupManager::Instance().OpenPanel(scenes.IsAllStageClear() ? "Canvas_AllStageClear" : "Canvas_StageClear");
 }
 
