@@ -156,6 +156,62 @@ TEST_F(Areas, AnUnlockerIsPaidOverSeveralVisitsAndNeverOverpaid) {
     EXPECT_TRUE(FindAll<Items::Item>().empty());
 }
 
+TEST_F(Areas, AnUnlockerPaysOnUntilTheLastColliderOfItsVisitorHasLeft) {
+    auto& second = m_visitor.GetObject().AddComponent<SphereCollider>();
+    second.SetEnabled(false);
+    Object& passer = Make(
+        kAway, [](Object & object) -> auto& {
+            AddBody(object);
+            AddStack(object, 2);
+            return object;
+        });
+    const auto move = [this](Object& object, Vec3 place) {
+        object.SetPosition(place);
+        Step(2);
+    };
+    const struct {
+        const char* whoStays;
+        std::function<void()> enter, firstLeaves, lastLeaves;
+    } cases[] = {
+        {"the other of the visitor's two colliders",
+         [&] {
+             second.SetEnabled(true);
+             Enter();
+         },
+         [&] {
+             second.SetEnabled(false);
+             Step(2);
+         },
+         [&] { Leave(); }},
+        {"a stack that came in after the visitor",
+         [&] {
+             Enter();
+             move(passer, {});
+         },
+         [&] { Leave(); }, [&] { move(passer, kAway); }},
+    };
+    for (const auto& [whoStays, enter, firstLeaves, lastLeaves] : cases) {
+        SCOPED_TRACE(whoStays);
+        Unlocker& unlocker = MakeUnlocker(m_coin, 100);
+        m_coin->Variable->SetRuntimeValue(174);
+        const auto due = [&] { return std::stoi(unlocker._resourceCountText->Text()); };
+        enter();
+        RunFor(0.5f);
+        firstLeaves();
+        const int dueAtFirstLeave = due();
+        RunFor(0.5f);
+        EXPECT_LT(due(), dueAtFirstLeave);
+
+        lastLeaves();
+        const int dueAtLastLeave = due();
+        RunFor(2);
+        EXPECT_EQ(due(), dueAtLastLeave);
+        EXPECT_EQ(m_coin->Variable->RuntimeValue(), 74 + dueAtLastLeave);
+        unlocker.GetObject().SetActive(false);
+    }
+    EXPECT_EQ(m_unlocks, 0);
+}
+
 TEST_F(Areas, AnUnlockerTakesFromTheCounterWhatTheStackLacksAndCanAskAgain) {
     Unlocker& unlocker = MakeUnlocker(m_wood, 10);
     unlocker._spendingDuration = 0;

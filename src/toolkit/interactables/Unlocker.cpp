@@ -31,18 +31,24 @@ void Unlocker::OnCreate() {
 void Unlocker::OnDisable() {
     StopSpending();
     _inventory = nullptr;
+    _visitorColliders = 0;
 }
 
 void Unlocker::OnTriggerEnter(Collider& other) {
     auto* visitor = other.GetComponent<Storage::Inventory>();
-    if (!visitor || visitor == _inventory) return;
+    if (!visitor) return;
+    if (visitor == _inventory) {
+        ++_visitorColliders;
+        return;
+    }
     StopSpending();
     _inventory = visitor;
+    _visitorColliders = 1;
     _cor = StartRoutine(CheckInventory(visitor));
 }
 
 void Unlocker::OnTriggerExit(Collider& other) {
-    if (!other.GetComponent<Storage::Inventory>()) return;
+    if (!_inventory || other.GetComponent<Storage::Inventory>() != _inventory || --_visitorColliders > 0) return;
     StopSpending();
     _inventory = nullptr;
 }

@@ -9,6 +9,9 @@ namespace Wrenfield::StackyardEngine::Interactables {
 
 /// A trigger that takes a price from a visitor who stands in it: items from his stack while there are any,
 /// and the rest from the resource's counter. What is paid stays paid when he leaves.
+///
+/// One stack at a time is the visitor: the last to come in. He is inside while any collider of his object is, and
+/// the comings and goings of other stacks do not stop his payment.
 class Unlocker : public Engine::Component {
 public:
     static constexpr int VISUAL_FEEDBACK_SPAWN_RATE_MAX = 40;
@@ -48,6 +51,7 @@ private:
     void Complete();
 
     Engine::Ref<Storage::Inventory> _inventory;  ///< the visitor's
+    int _visitorColliders = 0;                   ///< of the visitor's object, inside
     Engine::Tween _spendingTween;
     Engine::RoutineHandle _cor;
     int _collectedResource = 0;
