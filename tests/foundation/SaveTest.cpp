@@ -215,6 +215,13 @@ std::vector<BadRecord> BadRecords() {
     const auto stars = [](int level, int points) {
         return fmt::format(R"({{"level":{},"starPoint":{},"listRewardConfirm":[]}})", level, points);
     };
+    const auto claim = [](int level, bool isFree) {
+        return fmt::format(R"({{"level":{},"isFreeConfirmed":{},"isPremiumConfirmed":false,"isVipConfirmed":false}})",
+                           level, isFree);
+    };
+    const auto claims = [](const std::string& list) {
+        return fmt::format(R"({{"level":2,"starPoint":3,"listRewardConfirm":[{}]}})", list);
+    };
     const auto pen = [](int id, int size, int keeper) {
         return fmt::format(R"({{"ID":{},"Size":{},"MediumPremium":false,"LargPremium":false,"ZooKeeperLevel":{}}})", id,
                            size, keeper);
@@ -239,9 +246,13 @@ std::vector<BadRecord> BadRecords() {
         {"starpass1.json", stars(-1, 3), stars(0, 3), "star level -1", starPass},
         {"starpass1.json", stars(top + 1, 3), stars(top, 3), fmt::format("star level {}", top + 1), starPass},
         {"starpass1.json", stars(2, -7), stars(2, 0), "star points -7", starPass},
+        {"starpass1.json", claims(claim(1, true) + "," + claim(2, false) + "," + claim(1, false)),
+         claims(claim(1, true) + "," + claim(2, false)), "star level 1 comes 2 times", starPass},
         {"peninfo1.json", "[" + pen(-2, 1, 0) + "," + pen(1, 1, 0) + "]", "[" + pen(1, 1, 0) + "]", "pen -2", pens},
         {"peninfo1.json", "[" + pen(1, 4, 0) + "]", "[" + pen(1, 3, 0) + "]", "size 4", pens},
         {"peninfo1.json", "[" + pen(1, 2, 9) + "]", "[" + pen(1, 2, 8) + "]", "zookeeper level 9", pens},
+        {"peninfo1.json", "[" + pen(1, 2, 0) + "," + pen(2, 1, 0) + "," + pen(1, 3, 0) + "," + pen(1, 2, 0) + "]",
+         "[" + pen(1, 2, 0) + "," + pen(2, 1, 0) + "]", "pen 1 comes 3 times", pens},
         {"workerinfo1.json", "[" + worker(99, 1, 0) + "]", "[]", "worker 99", workers},
         {"workerinfo1.json", "[" + worker(1, 1, 4) + "]", "[" + worker(1, 1, 3) + "]", "speed level 4", workers},
         {"workerinfo1.json", "[" + worker(1, 0, 0) + "]", "[" + worker(1, 1, 0) + "]", "level 0", workers},
@@ -258,6 +269,11 @@ std::vector<BadRecord> BadRecords() {
         {"playerinfo1.json", R"({"speedLevel":16,"capacityLevel":-1,"bonusLevel":2})",
          R"({"speedLevel":15,"capacityLevel":0,"bonusLevel":2})", "speed level 16", levels},
         {"boostinfo1.json", R"([{"boostRefId":3,"boostType":4,"remainTime":5}])", "[]", "boost 3", boosts},
+        {"boostinfo1.json",
+         R"([{"boostRefId":3,"boostType":3,"remainTime":5},{"boostRefId":3,"boostType":3,"remainTime":9}])",
+         R"([{"boostRefId":3,"boostType":3,"remainTime":5.0}])", "type 3 comes 2 times", boosts},
+        {"marketinginfo1.json", R"([{"ID":1,"SkillLevel":2},{"ID":1,"SkillLevel":5}])", R"([{"ID":1,"SkillLevel":2}])",
+         "marketing skill 1 comes 2 times", skills},
     };
 }
 

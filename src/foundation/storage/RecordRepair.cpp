@@ -1,7 +1,10 @@
 #include "foundation/storage/RecordRepair.h"
 
 #include <algorithm>
+#include <functional>
 #include <limits>
+#include <map>
+#include <unordered_set>
 
 #include <fmt/format.h>
 #include <fmt/ranges.h>
@@ -34,6 +37,21 @@ public:
         });
     }
     void Dropped(std::string fault) { m_notes.push_back(std::move(fault)); }
+
+    /// Keeps the first entry of each id, and notes once for each repeated id how often it came.
+    template <class Entry, class Id>
+    void DropRepeated(std::vector<Entry>& entries, Id id, std::string_view what) {
+        std::unordered_set<int> seen;
+        std::map<int, int> repeats;
+        std::erase_if(entries, [&](const Entry& entry) {
+            const int each = std::invoke(id, entry);
+            if (seen.insert(each).second) return false;
+            ++repeats[each];
+            return true;
+        });
+        for (const auto& [each, count] : repeats)
+            m_notes.push_back(fmt::format("{} {} comes {} times", what, each, count + 1));
+    }
 
     std::string Text() const { return fmt::format("{}", fmt::join(m_notes, "; ")); }
 
@@ -73,6 +91,7 @@ int TopZone(int stage) {
 std::string Repair(int, std::vector<WorkerInfo>& workers) {
     Mending mending;
     mending.DropIf(workers, [](const WorkerInfo& info) { return UnknownWorker(info.ID); });
+    mending.DropRepeated(workers, &WorkerInfo::ID, "worker");
     for (WorkerInfo& info : workers) {
         const int top = std::max(Tables().FindRefWorker(info.ID)->MaxSkillLv, 0);
         const std::string worker = fmt::format("worker {}: ", info.ID);
@@ -86,6 +105,7 @@ std::string Repair(int, std::vector<WorkerInfo>& workers) {
 std::string Repair(int, std::vector<WorkerUnlockInfo>& unlocks) {
     Mending mending;
     mending.DropIf(unlocks, [](const WorkerUnlockInfo& info) { return UnknownWorker(info.ID); });
+    mending.DropRepeated(unlocks, &WorkerUnlockInfo::ID, "worker");
     for (WorkerUnlockInfo& info : unlocks) {
         // The last advertisement hires the worker, and the count goes with it.
         const int most = std::max(Tables().FindRefWorker(info.ID)->AdCostCnt - 1, 0);
@@ -99,6 +119,7 @@ std::string Repair(int stage, std::vector<PenInfo>& pens) {
     mending.DropIf(pens, [stage](const PenInfo& info) {
         return TopPenSize(stage, info.ID) ? "" : fmt::format("pen {} is unknown", info.ID);
     });
+    mending.DropRepeated(pens, &PenInfo::ID, "pen");
     for (PenInfo& info : pens) {
         const std::string pen = fmt::format("pen {}: ", info.ID);
         mending.Clamp(pen + "the size", info.Size, 1, TopPenSize(stage, info.ID));
@@ -134,6 +155,7 @@ std::string Repair(int, std::vector<MarketingInfo>& skills) {
     mending.DropIf(skills, [](const MarketingInfo& info) {
         return Tables().FindRefMarketingList(info.ID) ? "" : fmt::format("marketing skill {} is unknown", info.ID);
     });
+    mending.DropRepeated(skills, &MarketingInfo::ID, "marketing skill");
     for (MarketingInfo& info : skills) {
         const auto* levels =
             Tables().FindRefMarketingSkillInfo(Tables().FindRefMarketingList(info.ID)->MarketingSkillInfoID);
@@ -161,6 +183,8 @@ std::string Repair(int, std::vector<BoostInfo>& boosts) {
             return fmt::format("boost {} is not of type {}", info.boostRefId, int(info.boostType));
         return "";
     });
+    mending.DropRepeated(
+        boosts, [](const BoostInfo& info) { return int(info.boostType); }, "a boost of type");
     return mending.Text();
 }
 
@@ -168,6 +192,7 @@ std::string Repair(int stage, StarPassInfo& info) {
     Mending mending;
     mending.Clamp("the star level", info.level, 0, TopStarPassLevel(stage));
     mending.Clamp("the star points", info.starPoint, 0, std::numeric_limits<int>::max());
+    mending.DropRepeated(info.listRewardConfirm, &StarPassRewardConfirm::level, "the claim of star level");
     return mending.Text();
 }
 

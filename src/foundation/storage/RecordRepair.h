@@ -7,7 +7,8 @@
 
 /// What the game can have written in a stage's records, by the design tables. Each Repair brings what lies
 /// outside into range in place (a number to the nearest end of its range; an entry whose id no table knows,
-/// or whose row is of another kind, is dropped) and says what was wrong: empty when nothing.
+/// or whose row is of another kind, is dropped, and so is each entry after the first of the same id) and says
+/// what was wrong: empty when nothing.
 namespace Game::RecordRepair {
 
 std::string Repair(int stage, std::vector<WorkerInfo>& workers);
