@@ -327,7 +327,7 @@ TEST_F(StoredValues, ASaveNeverKeepsADamagedVersionInPlaceOfASoundOne) {
     EXPECT_THAT(TakeWarnings(), ElementsAre(HasSubstr("star level -1")));
 }
 
-TEST_F(StoredValues, APreferenceTheGameCannotHaveWrittenIsTakenFromTheKeptVersion) {
+TEST_F(StoredValues, APreferenceTheGameCannotHaveWrittenIsTakenFromTheKeptVersionUnlessItPaysForThings) {
     using Entries = std::map<std::string, std::string>;
     const auto write = [this](const char* file, const Entries& entries) {
         Json::Members members;
@@ -335,6 +335,7 @@ TEST_F(StoredValues, APreferenceTheGameCannotHaveWrittenIsTakenFromTheKeptVersio
             members.emplace_back(Secret::EncryptString(name), Secret::EncryptString(value));
         Testing::WriteFile(SaveDir() / file, Json(std::move(members)).Dump());
     };
+    // A currency's kept version is a commit older than the rest, and may still hold what that commit spent.
     const struct {
         const char* name;
         std::string bad;
@@ -342,14 +343,16 @@ TEST_F(StoredValues, APreferenceTheGameCannotHaveWrittenIsTakenFromTheKeptVersio
         std::int64_t loaded;
         const char* logged;
     } cases[] = {
-        {"money1", "350976x", "350976", 350976, "kept version's \"350976\""},
+        {"SessionCount", "350976x", "350976", 350976, "kept version's \"350976\""},
+        {"SessionCount", "350976x", std::nullopt, 0, "reads as missing"},
+        {"money1", "350976x", "350976", SaveManager::kNeverSaved, "reads as missing"},
         {"money1", "350976x", std::nullopt, SaveManager::kNeverSaved, "reads as missing"},
         {"money1", "350976x", "-2", SaveManager::kNeverSaved, "reads as missing"},
-        {"money1", "-5", "1200", 1200, "kept version's \"1200\""},
+        {"money1", "-5", "1200", 0, "brought to 0"},
         {"money1", "-5", std::nullopt, 0, "brought to 0"},
         {"money1", "12.5", std::nullopt, SaveManager::kNeverSaved, "reads as missing"},
-        {"diamond", "-1", "40", 40, "kept version's \"40\""},
-        {"diamond", "5000000000", std::nullopt, SaveManager::kNeverSaved, "reads as missing"},
+        {"diamond", "-1", "40", 0, "brought to 0"},
+        {"diamond", "5000000000", "40", SaveManager::kNeverSaved, "reads as missing"},
         {"diamond", "-30", std::nullopt, 0, "brought to 0"},
     };
     for (const auto& [name, bad, kept, loaded, logged] : cases) {
@@ -359,18 +362,20 @@ TEST_F(StoredValues, APreferenceTheGameCannotHaveWrittenIsTakenFromTheKeptVersio
         if (kept) write("preferences.json.bak", {{name, *kept}, {"StageClear_1", "0"}});
         write("preferences.json", {{name, bad}, {"StageClear_1", "1"}});
         Crash();
-        const auto load = [&] {
-            return name == std::string("diamond") ? Manager().LoadDiamond() : Manager().LoadMoney(1);
+        const auto load = [&]() -> std::int64_t {
+            if (name == std::string("diamond")) return Manager().LoadDiamond();
+            if (name == std::string("money1")) return Manager().LoadMoney(1);
+            return Secret::LoadInt(name);
         };
         EXPECT_EQ(load(), loaded);
         EXPECT_THAT(TakeWarnings(), ElementsAre(AllOf(HasSubstr("preferences.json"), HasSubstr(name),
                                                       HasSubstr("\"" + bad + "\""), HasSubstr(logged))));
         // The other entries are the newest, and a sound value from the kept version stays through the saves.
         EXPECT_EQ(Secret::LoadInt("StageClear_1"), 1);
-        Secret::SaveInt("SessionCount", 1);
-        Secret::SaveInt("SessionCount", 2);
+        Secret::SaveInt("StageClear_2", 1);
+        Secret::SaveInt("StageClear_2", 2);
         Crash();
-        if (kept && loaded != SaveManager::kNeverSaved) {
+        if (kept && loaded == std::stoll(*kept)) {
             EXPECT_EQ(load(), loaded);
             EXPECT_THAT(TakeWarnings(), IsEmpty());
         }

@@ -1,5 +1,7 @@
 #include "foundation/storage/SaveManager.h"
 
+#include <limits>
+
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/storage/SaveFiles.h"
@@ -71,6 +73,9 @@ constexpr StageRecord<std::vector<BoostInfo>> kBoost{"boostinfo"};
 constexpr StageRecord<StarPassInfo> kStarPass{"starpass"};
 constexpr std::string_view kSettingKey = "setting";
 constexpr std::string_view kDiamondKey = "diamond";
+/// A currency is a commit older in the kept version, which may still hold what the latest commit paid for: a damaged
+/// one starts from nothing rather than hand that back.
+constexpr auto kCurrencyFallback = EncryptedPreferences::Kept::Ignored;
 
 std::string MoneyKey(int stage) {
     return "money" + std::to_string(stage);
@@ -87,7 +92,8 @@ void SaveManager::SaveMoney(int stage, std::int64_t money) {
 }
 
 std::int64_t SaveManager::LoadMoney(int stage) {
-    return EncryptedPreferences::LoadLong(MoneyKey(stage), kNeverSaved, 0);
+    return EncryptedPreferences::LoadLong(MoneyKey(stage), kNeverSaved, 0, std::numeric_limits<std::int64_t>::max(),
+                                          kCurrencyFallback);
 }
 
 void SaveManager::DeleteMoney(int stage) {
@@ -99,7 +105,8 @@ void SaveManager::SaveDiamond(int diamonds) {
 }
 
 int SaveManager::LoadDiamond() {
-    return EncryptedPreferences::LoadInt(kDiamondKey, kNeverSaved, 0);
+    return EncryptedPreferences::LoadInt(kDiamondKey, kNeverSaved, 0, std::numeric_limits<int>::max(),
+                                         kCurrencyFallback);
 }
 
 void SaveManager::SaveWorker(int stage, const std::vector<WorkerInfo>& workers) {
