@@ -1,8 +1,10 @@
 #include "desktop/FrameLoop.h"
 
 #include <langinfo.h>
+#include <unistd.h>
 
 #include <clocale>
+#include <csignal>
 
 #include "desktop/Browser.h"
 #include "desktop/InputEvents.h"
@@ -43,6 +45,29 @@ void ReportLocale() {
     Platform::SetSystemLocale(locale->country ? fmt::format("{}_{}", locale->language, locale->country)
                                               : locale->language);
 }
+
+/// While it lives, SIGHUP (a closed terminal, a logout), which SDL leaves to end the game at once, comes as SIGTERM,
+/// which SDL turns into a quit. A game started with hang-ups ignored goes on ignoring them.
+class HangUpAsTermination {
+public:
+    HangUpAsTermination() {
+        struct sigaction action {};
+        action.sa_handler = [](int) { kill(getpid(), SIGTERM); };
+        sigemptyset(&action.sa_mask);
+        action.sa_flags = SA_RESTART;
+        if (sigaction(SIGHUP, nullptr, &m_previous) == 0 && m_previous.sa_handler != SIG_IGN)
+            m_isInstalled = sigaction(SIGHUP, &action, nullptr) == 0;
+    }
+    HangUpAsTermination(const HangUpAsTermination&) = delete;
+    HangUpAsTermination& operator=(const HangUpAsTermination&) = delete;
+    ~HangUpAsTermination() {
+        if (m_isInstalled) sigaction(SIGHUP, &m_previous, nullptr);
+    }
+
+private:
+    struct sigaction m_previous {};
+    bool m_isInstalled = false;
+};
 
 class FrameLoop : public Tracked {
 public:
@@ -137,6 +162,7 @@ private:
 
     Runtime& m_runtime = Runtime::Current();
     Window m_window;
+    HangUpAsTermination m_hangUp;
     Renderer m_renderer{m_window.Handle()};
     Mixer m_mixer;
     std::optional<Rumble> m_rumble;

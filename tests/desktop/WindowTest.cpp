@@ -5,6 +5,7 @@
 #include "desktop/FrameLoop.h"
 #include "desktop/InputEvents.h"
 #include "desktop/VirtualDisplay.h"
+#include "engine/core/Json.h"
 #include "engine/input/Screen.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Controls.h"
@@ -13,6 +14,9 @@
 using namespace Engine;
 using namespace Testing;
 using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+using ::testing::Not;
+using ::testing::Optional;
 
 namespace {
 
@@ -147,6 +151,47 @@ TEST_F(ProgramTest, ItIsPlayedWithTheMouseHoldsItsSavesAndQuitsOnASignal) {
     game.Signal(SIGTERM);
     EXPECT_EQ(game.Wait(), EXIT_SUCCESS);
     EXPECT_THAT(game.Errors(), ::testing::Not(HasSubstr("error")));
+}
+
+TEST_F(ProgramTest, AHangUpAnInterruptOrATerminationQuitsWithTheLeaveTimeStored) {
+    VirtualDisplay display;
+    for (const int signal : {SIGHUP, SIGINT, SIGTERM}) {
+        SCOPED_TRACE(sigabbrev_np(signal));
+        const std::string saves = Saves() + sigabbrev_np(signal);
+        const auto leaveTime = [&]() -> std::optional<std::string> {
+            try {
+                const Json preferences = Json::Parse(ReadFile(saves + "/preferences.json"));
+                const Json* entry = preferences.Find("OFFLINE");
+                return entry ? std::optional(entry->AsText()) : std::nullopt;
+            } catch (const JsonError&) {
+                return std::nullopt;
+            }
+        };
+        Process game({FERNHOLLOW_PROGRAM, "--save-dir", saves});
+        display.FindWindow();
+        // The stage empties the leave time once it has counted the time away.
+        ASSERT_TRUE(Eventually([&] {
+            display.Do("mousemove --window WINDOW 200 652 click 1 mousemove --window WINDOW 360 750 click 1 sleep 0.3");
+            return leaveTime() == "";
+        })) << game.Errors();
+        game.Signal(signal);
+        EXPECT_EQ(game.Wait(), EXIT_SUCCESS);
+        EXPECT_THAT(leaveTime(), Optional(Not(IsEmpty())));
+    }
+}
+
+TEST_F(ProgramTest, AStartThatFailsLeavesNoFolderThatItMade) {
+    namespace fs = std::filesystem;
+    const fs::path assets = m_folder.Path() / "assets", made = m_folder.Path() / "made", saves = made / "saves";
+    LinkFolder(DefaultAssetsDir(), assets);
+    fs::remove(assets / "Reference/Data/Release/EncRefCage");
+    ExpectRefusal({FERNHOLLOW_PROGRAM, "--save-dir", saves, "--assets-dir", assets}, "EncRefCage is missing");
+    EXPECT_FALSE(fs::exists(made));
+
+    // One that was there stays, empty.
+    fs::create_directories(saves);
+    ExpectRefusal({FERNHOLLOW_PROGRAM, "--save-dir", saves, "--assets-dir", assets}, "EncRefCage is missing");
+    EXPECT_TRUE(fs::is_empty(saves));
 }
 
 TEST_F(ProgramTest, BadSurroundingsGiveOneLine) {

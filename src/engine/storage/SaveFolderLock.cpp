@@ -27,10 +27,15 @@ fs::path DefaultSaveDir() {
 
 SaveFolderLock::SaveFolderLock(const fs::path& folder) {
     try {
+        fs::path missing = fs::absolute(folder).lexically_normal();
+        if (!missing.has_filename()) missing = missing.parent_path();
+        for (; missing.has_relative_path() && !fs::exists(fs::symlink_status(missing)); missing = missing.parent_path())
+            m_made.push_back(missing);
         fs::create_directories(folder);
         m_folder = std::make_unique<Descriptor>(folder, O_RDONLY | O_DIRECTORY);
         if (flock(m_folder->Number(), LOCK_EX | LOCK_NB) != 0) Descriptor::ThrowLastError();
     } catch (const std::system_error& error) {
+        RemoveMade();
         if (error.code() == std::errc::operation_would_block) {
             throw FatalError(fmt::format("the game is already running with the saves in {}", folder.string()));
         }
@@ -38,6 +43,16 @@ SaveFolderLock::SaveFolderLock(const fs::path& folder) {
     }
 }
 
-SaveFolderLock::~SaveFolderLock() = default;
+SaveFolderLock::~SaveFolderLock() {
+    m_folder.reset();
+    RemoveMade();
+}
+
+void SaveFolderLock::RemoveMade() {
+    for (const fs::path& made : m_made) {
+        std::error_code isKept;
+        if (!fs::remove(made, isKept)) break;
+    }
+}
 
 }  // namespace Engine

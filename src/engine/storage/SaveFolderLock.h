@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 namespace Engine {
 
@@ -16,10 +17,14 @@ class SaveFolderLock {
 public:
     /// Makes the folder if need be and touches nothing in it. Throws a FatalError when it cannot be had.
     explicit SaveFolderLock(const std::filesystem::path& folder);
+    /// Removes the folders that it made and that are still empty, as after a start that failed.
     ~SaveFolderLock();
 
 private:
+    void RemoveMade();
+
     std::unique_ptr<Descriptor> m_folder;
+    std::vector<std::filesystem::path> m_made;  ///< the innermost first
 };
 
 }  // namespace Engine
