@@ -245,17 +245,27 @@ struct SlowDisk : UnflushedFileSystem {
 };
 
 // A frame does not wait for its commit, and one that ends while it is under way leaves its changes for later; a
-// pause or a quit waits for it and saves those too. The end of the run waits for it as well.
+// pause or a quit waits for it and saves those too, and so does the end of the run, however it comes, but not what a
+// frame cut short by it had begun to change.
 TEST_F(Commit, AFrameLeavesItsCommitBesideItAndAPauseOrAQuitWaitsForIt) {
     static constexpr Snapshot kLater{5, std::nullopt, 1, 4};
     const struct {
         const char* name;
         std::function<void()> occasion;
-        bool isAllSaved;
+        bool isSavedAtOnce;
     } occasions[] = {{"pause", [&] { GetRuntime().SetPaused(true); }, true},
                      {"quit", [&] { GetRuntime().Quit(); }, true},
-                     {"end of the run", [] {}, false}};
-    for (const auto& [name, occasion, isAllSaved] : occasions) {
+                     {"end of the run", [] {}, false},
+                     {"fatal error in a frame",
+                      [&] {
+                          Object::Create("saver").AddComponent<Saver>().m_onUpdate = [] {
+                              SaveFiles::Save("level", 6);
+                              throw FatalError("the game cannot go on");
+                          };
+                          EXPECT_THROW(Step(), FatalError);
+                      },
+                      false}};
+    for (const auto& [name, occasion, isSavedAtOnce] : occasions) {
         SCOPED_TRACE(name);
         StartWithOldState();
         SaveFolder::CommitFramesBeside();
@@ -268,13 +278,12 @@ TEST_F(Commit, AFrameLeavesItsCommitBesideItAndAPauseOrAQuitWaitsForIt) {
 
         gate.opener.set_value();
         occasion();
-        if (isAllSaved) {
+        if (isSavedAtOnce) {
             EXPECT_EQ(ReadFile(LevelFile()), "5");
         }
         Crash();
         EXPECT_FALSE(gate.isStuck);
-        // Whole either way: the last commit, or that and the frame left after it.
-        EXPECT_THAT(Snapshot::Load(), AnyOf(Eq(kLater), Eq(isAllSaved ? kLater : kNew)));
+        EXPECT_EQ(Snapshot::Load(), kLater);
         EXPECT_THAT(Leftovers(), IsEmpty());
     }
 }

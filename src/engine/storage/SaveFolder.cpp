@@ -271,6 +271,7 @@ struct Folder : System {
     ~Folder() override {
         try {
             Finish();
+            if (held) CommitVersions(*std::exchange(held, std::nullopt));
         } catch (...) {
             Log::Error("the last save could not be made");
         }
@@ -378,10 +379,19 @@ struct Folder : System {
     /// writer for it.
     void Commit(const std::vector<File*>& candidates, bool isBeside = false) {
         Finish();
+        CommitVersions(Pending(candidates), isBeside);
+    }
+
+    static std::vector<Version> Pending(const std::vector<File*>& candidates) {
         std::vector<Version> versions;
         for (File* file : candidates) {
             if (file->IsPending()) versions.push_back(file->Take());
         }
+        return versions;
+    }
+
+    /// Once the commit under way is done.
+    void CommitVersions(std::vector<Version> versions, bool isBeside = false) {
         if (versions.empty() && isRecovered && !leftJournal) return;
         Commitment commitment{std::move(versions), Root(), {}, {}};
         if (!isRecovered) {
@@ -400,11 +410,16 @@ struct Folder : System {
         Finish();
     }
 
-    void CommitAll(bool isBeside = false) {
-        if (batchDepth > 0) return;
+    std::vector<File*> All() {
         std::vector<File*> all;
         for (auto& [name, file] : files) all.push_back(&file);
-        Commit(all, isBeside);
+        return all;
+    }
+
+    void CommitAll(bool isBeside = false) {
+        if (batchDepth > 0) return;
+        held.reset();
+        Commit(All(), isBeside);
     }
 
     /// Each frame is a batch of its own, and the one commit that may go beside the main thread. While one is still
@@ -416,7 +431,11 @@ struct Folder : System {
             ++batchDepth;
         } else if (phase == Phase::Destruction && isFrameOpen) {
             isFrameOpen = false;
-            if (--batchDepth > 0 || (underWay && writer && !writer->IsIdle())) return;
+            if (--batchDepth > 0) return;
+            if (underWay && writer && !writer->IsIdle()) {
+                held = Pending(All());
+                return;
+            }
             CommitAll(true);
         }
     }
@@ -435,7 +454,10 @@ struct Folder : System {
     bool isRecoveryFailing = false;
     std::optional<Journal> leftJournal;  ///< on the disk, and not yet carried out
     std::optional<Commitment> underWay;  ///< until the main thread hears how it went
-    std::unique_ptr<Writer> writer;      ///< last, so that it stops first
+    /// What was left to a later commit by the frames that ended while one was under way, as they left it: the end of
+    /// the run saves it, even when it comes in the middle of a frame, whose own changes are not saved.
+    std::optional<std::vector<Version>> held;
+    std::unique_ptr<Writer> writer;  ///< last, so that it stops first
 };
 
 }  // namespace

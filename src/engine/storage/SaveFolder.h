@@ -72,8 +72,9 @@ void UseFileSystem(std::unique_ptr<FileSystem> files);
 /// For the rest of the run, the commit at the end of each frame is carried out on a thread of its own, in the same
 /// steps, so that the frames do not wait for the disk; a frame that ends while one is still under way leaves its
 /// changes to a later frame's commit. A commit at any other time still returns once it is done. Whatever reads the
-/// disk, any other commit, a pause and a quit wait for the one under way, and the end of the run too; a failure is
-/// logged at the start of a later frame, or by whichever of those waits for it.
+/// disk, any other commit, a pause and a quit wait for the one under way, and the end of the run too, which also saves
+/// what the frames that have ended left to a later commit; a failure is logged at the start of a later frame, or by
+/// whichever of those waits for it.
 void CommitFramesBeside();
 
 }  // namespace Engine::SaveFolder
