@@ -36,13 +36,14 @@ fs::path MakeTemporaryFolder() {
     return pattern;
 }
 
-Session::Session(std::uint64_t seed, fs::path saveDir, FileSystemMaker files)
+Session::Session(std::uint64_t seed, fs::path saveDir, FileSystemMaker files, Saving saving)
     : m_options{.assetsDir = DefaultAssetsDir(),
                 .saveDir = saveDir.empty() ? MakeTemporaryFolder() : saveDir,
                 .seed = seed},
       m_ownsSaveDir(saveDir.empty()),
       m_lock(m_options.saveDir),
-      m_files(std::move(files)) {
+      m_files(std::move(files)),
+      m_saving(saving) {
     Start();
     Localization::SetLanguage(Localization::Languages().front().name);
     m_previousSink = Log::SetSink([this](Log::Level level, std::string_view line) {
@@ -60,7 +61,11 @@ Session::~Session() {
 
 void Session::Start() {
     m_runtime.emplace(m_options);
-    SaveFolder::UseFileSystem(m_files ? m_files() : std::make_unique<UnflushedFileSystem>());
+    if (m_saving == Saving::AsTheGameDoes) {
+        SaveFolder::CommitFramesBeside();
+    } else {
+        SaveFolder::UseFileSystem(m_files ? m_files() : std::make_unique<UnflushedFileSystem>());
+    }
     Desktop::InstallServices(std::make_unique<AlwaysOnline>());
     Content::InstallGame();
 }

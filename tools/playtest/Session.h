@@ -22,8 +22,13 @@ public:
     /// Makes the way to the disk for each launch.
     using FileSystemMaker = std::function<std::unique_ptr<Engine::FileSystem>()>;
 
-    /// Without a folder the saves go to a temporary one. The saves are not flushed unless `files` says so.
-    explicit Session(std::uint64_t seed = 1, std::filesystem::path saveDir = {}, FileSystemMaker files = {});
+    /// How the saves reach the disk: quickly, unflushed and within the frame, or as the game in its window saves
+    /// them, each version flushed and the folder synced, on the save thread beside the frames.
+    enum class Saving { Quick, AsTheGameDoes };
+
+    /// Without a folder the saves go to a temporary one. Saved quickly, they are not flushed unless `files` says so.
+    explicit Session(std::uint64_t seed = 1, std::filesystem::path saveDir = {}, FileSystemMaker files = {},
+                     Saving saving = Saving::Quick);
     Session(const Session&) = delete;
     ~Session();
 
@@ -49,6 +54,7 @@ private:
     bool m_ownsSaveDir;
     Engine::SaveFolderLock m_lock;
     FileSystemMaker m_files;
+    Saving m_saving;
     std::vector<std::string> m_errors, m_warnings;
     Engine::Log::Sink m_previousSink;
     std::optional<Engine::Runtime> m_runtime;

@@ -14,6 +14,7 @@ struct Options {
     std::filesystem::path saveDir;
     double restartEvery = std::numeric_limits<double>::infinity();  ///< seconds
     bool logsPurchases = false;
+    bool isDurable = false;
 };
 
 /// The stage that is running; 0 between stages.
@@ -28,7 +29,10 @@ bool IsStageClear() {
 /// Has the bot play stage after stage under a referee's eye.
 class Campaign {
 public:
-    explicit Campaign(const Options& options) : m_options(options), m_session(options.seed, options.saveDir) {}
+    explicit Campaign(const Options& options)
+        : m_options(options),
+          m_session(options.seed, options.saveDir, {},
+                    options.isDurable ? Session::Saving::AsTheGameDoes : Session::Saving::Quick) {}
 
     void Run() {
         BeginSitting();
@@ -115,6 +119,8 @@ void AddCampaign(CLI::App& app) {
         ->type_name("SECONDS")
         ->check(CLI::Range(1.0, 1e9));
     command.add_flag("--log-purchases", options->logsPurchases, "Print a line for each purchase");
+    command.add_flag("--durable", options->isDurable,
+                     "Save as the game does: every version flushed and the folder synced, on the save thread");
     command.callback([options] { Campaign(*options).Run(); });
 }
 
