@@ -13,9 +13,20 @@ class JsonCodec {
 public:
     using Document = nlohmann::ordered_json;
 
+    /// How deep lists and objects may nest, counted from 0 at the top.
+    static constexpr int kMaxDepth = 64;
+
+    /// Refuses what nests too deeply while it is read, before the library builds (and copies) it whole.
+    static Document Read(std::string_view text) {
+        return Document::parse(text, [](int depth, Document::parse_event_t event, const Document&) {
+            using enum Document::parse_event_t;
+            if (depth > kMaxDepth && (event == object_start || event == array_start)) TooDeep();
+            return true;
+        });
+    }
+
     static Json Decode(const Document& node, std::string place, int depth = 0) {
-        constexpr int kMaxDepth = 64;
-        if (depth > kMaxDepth) throw JsonError("nested too deeply");
+        if (depth > kMaxDepth) TooDeep();
 
         Json json;
         if (node.is_object()) {
@@ -60,6 +71,8 @@ public:
     }
 
 private:
+    [[noreturn]] static void TooDeep() { throw JsonError("nested too deeply"); }
+
     static bool FitsLong(const Document& node) {
         if (!node.is_number_unsigned()) return node.is_number_integer();
         return std::in_range<std::int64_t>(node.get<std::uint64_t>());
@@ -87,7 +100,7 @@ Json Json::FromInteger(std::int64_t value) {
 
 Json Json::Parse(std::string_view text) {
     try {
-        return JsonCodec::Decode(JsonCodec::Document::parse(text), "");
+        return JsonCodec::Decode(JsonCodec::Read(text), "");
     } catch (const JsonCodec::Document::parse_error& error) {
         // The library's own message quotes the text, which may be a key from the settings.
         const std::string_view read = text.substr(0, error.byte);
