@@ -3,10 +3,12 @@
 #include <map>
 #include <optional>
 #include <random>
+#include <ranges>
 #include <regex>
 #include <thread>
 
 #include <sys/mman.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include "engine/storage/FileSystem.h"
@@ -194,6 +196,184 @@ TEST_F(Durability, ADamagedSaveFileIsReportedAndCostsNoOtherProgress) {
                 EXPECT_THAT(m_log, testing::HasSubstr(name));
             }
         }
+    }
+}
+
+/// Every entry below the folder as text: its name, its kind and what it holds or leads to.
+std::map<std::string, std::string> Entries(const fs::path& folder) {
+    std::map<std::string, std::string> entries;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
+        const std::string name = entry.path().lexically_relative(folder);
+        if (entry.is_symlink()) {
+            entries[name] = "link to " + fs::read_symlink(entry.path()).string();
+        } else if (entry.is_regular_file()) {
+            entries[name] = ReadFile(entry.path());
+        } else {
+            entries[name] = entry.is_directory() ? "folder" : "other";
+        }
+    }
+    return entries;
+}
+
+/// A disk whose reads of one file fail with a fault of the disk, the first `failures` times.
+struct FaultyDisk : FileSystem {
+    FaultyDisk(std::string name, int failures) : m_name(std::move(name)), m_failures(failures) {}
+    std::string Read(const Path& file) override {
+        if (file.filename() == m_name && m_failures-- > 0) throw std::system_error(EIO, std::generic_category());
+        return FileSystem::Read(file);
+    }
+    std::string m_name;
+    int m_failures;
+};
+
+TEST_F(Durability, WhatIsPlantedInTheFolderIsNamedOnceAndThePlayOnIsSaved) {
+    // Long enough for a launch on a slow machine; a launch that hangs ends the program with SIGALRM.
+    constexpr unsigned kPatience = 120;  ///< seconds
+    constexpr int kZonesPlayed = 2;
+    Play();
+    Grow(13);
+    GameManager::Instance().PlayerSpeedLevelUp(Define::eCurrencyType::AD);
+    Restart();
+    Play();
+    const Progress sound = Progress::Now();
+    const Define::PlayerInfo soundLevels = GameManager::Instance().PlayerInfo();
+    Crash();
+    const TempFolder soundSaves, outside;
+    fs::copy(SaveDir(), soundSaves.Path());
+    ASSERT_TRUE(fs::exists(SaveDir() / "preferences.json.bak"));
+    ASSERT_TRUE(fs::exists(SaveDir() / "unlockinfo1.json.bak"));
+    const std::string victim = (outside.Path() / "victim.json").string();
+
+    // Each in place of what the folder holds under the name.
+    const auto link = [](std::string target, std::string name) {
+        return [=](const fs::path& saves) {
+            fs::remove(saves / name);
+            fs::create_symlink(target, saves / name);
+        };
+    };
+    const auto pipe = [](std::string name) {
+        return [=](const fs::path& saves) {
+            fs::remove(saves / name);
+            ASSERT_EQ(mkfifo((saves / name).c_str(), 0600), 0);
+        };
+    };
+    const auto file = [](std::string name, std::string contents) {
+        return [=](const fs::path& saves) { WriteFile(saves / name, contents); };
+    };
+    const auto folder = [](std::string name) {
+        return [=](const fs::path& saves) {
+            fs::remove(saves / name);
+            WriteFile(saves / name / "notes.txt", "the player's own");
+        };
+    };
+    const auto nested = [](int depth) {
+        return R"({"a": )" + std::string(std::size_t(depth), '[') + std::string(std::size_t(depth), ']') +
+               R"(, "b": 1})";
+    };
+    const auto both = [](auto first, auto second) {
+        return [=](const fs::path& saves) { first(saves), second(saves); };
+    };
+
+    // A row plants something in a copy of a sound save folder, beside a folder outside it that holds `victim.json`,
+    // a record of two zones and a list that would delete records. Then the game is launched and a stage is played, and:
+    // - nothing outside the folder has changed, and the launch has neither hung nor crashed;
+    // - the launch and its play log one line, which holds `named` (none when `named` is empty); the next launch
+    //   logs nothing else;
+    // - the launch finds the sound progress, or one commit less of it when `isSetAside` (the kept version of the
+    //   entry took its place); and the stage's progress is on the disk afterwards.
+    // `disk`, when given, is what the first launch reads through; `check` looks further at what it made of the entry.
+    struct Planting {
+        std::string what;
+        std::function<void(const fs::path& saves)> plant;
+        std::string named;
+        bool isSetAside = false;
+        std::function<std::unique_ptr<FileSystem>()> disk = {};
+        std::function<void()> check = {};
+    };
+    const Planting rows[] = {
+        {"the preferences' kept version, a link out", link(victim, "preferences.json.bak"), "preferences.json.bak"},
+        {"a record's kept version, a link out", link(victim, "unlockinfo1.json.bak"), "unlockinfo1.json.bak"},
+        {"a record, a link to one outside", link((outside.Path() / "unlockinfo1.json").string(), "unlockinfo1.json"),
+         "unlockinfo1.json cannot", true},
+        {"a draft that the list names, a link out",
+         both(file(".journal", R"({"replace": ["unlockinfo1.json"], "delete": []})"),
+              link(victim, "unlockinfo1.json.tmp")),
+         "unlockinfo1.json.tmp"},
+        {"the list, a link out", link((outside.Path() / "list").string(), ".journal"), ".journal"},
+        {"a draft, a folder with a file in it", folder("junk.tmp"), "junk.tmp"},
+        {"the list, a folder with a file in it", folder(".journal"), ".journal"},
+        {"the list's draft, a folder with a file in it", folder(".journal.tmp"), ".journal.tmp"},
+        {"a record, a pipe", pipe("peninfo1.json"), "peninfo1.json cannot", true},
+        {"the list, a pipe", pipe(".journal"), ".journal"},
+        {"a record, a link to an endless device", link("/dev/zero", "unlockinfo1.json"), "unlockinfo1.json cannot",
+         true},
+        {"a record nested 100,000 deep", file("unlockinfo1.json", nested(100'000)), "unlockinfo1.json cannot", true},
+        {"a record of a gigabyte",
+         [](const fs::path& saves) {
+             WriteFile(saves / "unlockinfo1.json", "[");
+             fs::resize_file(saves / "unlockinfo1.json", std::uintmax_t(1) << 30);
+         },
+         "unlockinfo1.json cannot", true},
+        {"a read that the disk fails once", [](const fs::path&) {}, "", false,
+         [] { return std::make_unique<FaultyDisk>("playerinfo1.json", 1); },
+         [&] { EXPECT_EQ(GameManager::Instance().PlayerInfo().speedLevel, soundLevels.speedLevel); }},
+        {"a read that the disk fails every time", [](const fs::path&) {}, "playerinfo1.json", false,
+         [] { return std::make_unique<FaultyDisk>("playerinfo1.json", 1'000); },
+         [&] {
+             // Neither set aside nor written over.
+             EXPECT_EQ(ReadFile(SaveDir() / "playerinfo1.json"), ReadFile(soundSaves.Path() / "playerinfo1.json"));
+             EXPECT_FALSE(fs::exists(SaveDir() / "playerinfo1.json.damaged-1"));
+         }},
+    };
+    for (const Planting& row : rows) {
+        SCOPED_TRACE(row.what);
+        Crash();
+        fs::remove_all(SaveDir());
+        fs::copy(soundSaves.Path(), SaveDir());
+        fs::remove_all(outside.Path());
+        WriteFile(victim, "the player's own");
+        WriteFile(outside.Path() / "list", R"({"replace": [], "delete": ["unlockinfo1.json", "peninfo1.json"]})");
+        WriteFile(outside.Path() / "unlockinfo1.json", R"({"ID": 2})");
+        const auto outsideBefore = Entries(outside.Path());
+        row.plant(SaveDir());
+        if (row.disk) SaveFolder::UseFileSystem(row.disk());
+        m_log.clear();
+
+        alarm(kPatience);
+        Play();
+        const Progress launched = Progress::Now();
+        if (row.check) row.check();
+        Grow(kZonesPlayed);
+        const Progress played = Progress::Now();
+        Restart();
+        alarm(0);
+
+        const auto lines = [this] {
+            std::vector<std::string> lines;
+            for (const auto& line : std::views::split(m_log, '\n')) {
+                if (!line.empty()) lines.emplace_back(line.begin(), line.end());
+            }
+            return lines;
+        };
+        if (row.named.empty()) {
+            EXPECT_THAT(lines(), testing::IsEmpty());
+        } else {
+            EXPECT_THAT(lines(), testing::ElementsAre(testing::HasSubstr(row.named)));
+        }
+        EXPECT_EQ(Entries(outside.Path()), outsideBefore);
+        if (row.isSetAside) {
+            EXPECT_GE(launched.zones, sound.zones - 1);
+            EXPECT_LE((launched.zones != sound.zones) + (launched.penSizes != sound.penSizes) +
+                          (launched.workers != sound.workers) + (launched.passes != sound.passes),
+                      1);
+        } else {
+            EXPECT_EQ(launched, sound);
+        }
+        m_log.clear();
+        Play();
+        EXPECT_EQ(Progress::Now(), played);
+        // What was left as it is is named again.
+        EXPECT_THAT(lines(), testing::AnyOf(testing::IsEmpty(), testing::ElementsAre(testing::HasSubstr(row.named))));
     }
 }
 

@@ -13,7 +13,9 @@ namespace Engine {
 class Descriptor {
 public:
     /// Throws a std::system_error.
-    Descriptor(const std::filesystem::path& path, int flags) : m_number(open(path.c_str(), flags | O_CLOEXEC, 0666)) {
+    Descriptor(const std::filesystem::path& path, int flags) : Descriptor(AT_FDCWD, path.c_str(), flags) {}
+    /// `name` within the open `folder`.
+    Descriptor(int folder, const char* name, int flags) : m_number(openat(folder, name, flags | O_CLOEXEC, 0666)) {
         if (m_number < 0) ThrowLastError();
     }
     Descriptor(const Descriptor&) = delete;

@@ -2,7 +2,7 @@
 
 #include <sys/stat.h>
 
-#include <optional>
+#include <fmt/core.h>
 
 #include "engine/storage/Descriptor.h"
 
@@ -20,60 +20,119 @@ std::size_t Transferred(Transfer transfer) {
     }
 }
 
+void Check(int result) {
+    if (result != 0) Descriptor::ThrowLastError();
+}
+
+/// None when there is no such entry.
+std::optional<struct stat> StatusOf(int folder, const char* name) {
+    struct stat status {};
+    if (fstatat(folder, name, &status, AT_SYMLINK_NOFOLLOW) == 0) return status;
+    if (errno == ENOENT || errno == ENOTDIR) return std::nullopt;
+    Descriptor::ThrowLastError();
+}
+
+/// An entry, by its folder's descriptor and its name there.
+class Entry {
+public:
+    explicit Entry(const fs::path& path)
+        : m_folder(path.has_parent_path() ? path.parent_path() : fs::path("."), O_RDONLY | O_DIRECTORY),
+          m_name(path.filename()) {}
+
+    int Folder() const { return m_folder.Number(); }
+    const char* Name() const { return m_name.c_str(); }
+
+    std::optional<struct stat> Status() const { return StatusOf(Folder(), Name()); }
+
+    /// Never as a link, and never waiting on a pipe.
+    Descriptor Open(int flags) const { return Descriptor(Folder(), Name(), flags | O_NOFOLLOW | O_NONBLOCK); }
+
+    void Remove() const {
+        if (unlinkat(Folder(), Name(), 0) == 0 || errno == ENOENT) return;
+        if (errno != EISDIR) Descriptor::ThrowLastError();
+        Check(unlinkat(Folder(), Name(), AT_REMOVEDIR));
+    }
+
+private:
+    Descriptor m_folder;
+    std::string m_name;
+};
+
+void WriteAll(const Descriptor& target, std::string_view contents) {
+    while (!contents.empty()) {
+        contents.remove_prefix(Transferred([&] { return write(target.Number(), contents.data(), contents.size()); }));
+    }
+}
+
 }  // namespace
 
+// Looking needs no descriptor: the entry itself is not followed either way.
 bool FileSystem::Exists(const Path& file) {
-    return fs::exists(file);
+    return StatusOf(AT_FDCWD, file.c_str()).has_value();
+}
+
+bool FileSystem::IsFile(const Path& file) {
+    const std::optional<struct stat> status = StatusOf(AT_FDCWD, file.c_str());
+    return status && S_ISREG(status->st_mode);
 }
 
 std::string FileSystem::Read(const Path& file) {
-    const Descriptor source(file, O_RDONLY);
+    const Entry entry(file);
+    if (const std::optional<struct stat> status = entry.Status(); status && !S_ISREG(status->st_mode)) {
+        throw NotAFileError(S_ISLNK(status->st_mode) ? "it is a link" : "it is not a regular file");
+    }
+    const Descriptor source = entry.Open(O_RDONLY);
+    struct stat status {};
+    Check(fstat(source.Number(), &status));
+    if (!S_ISREG(status.st_mode)) throw NotAFileError("it is not a regular file");
+    const auto tooLarge = [] { return NotAFileError(fmt::format("it holds more than {} bytes", kLargestFile)); };
+    if (std::size_t(status.st_size) > kLargestFile) throw tooLarge();
     std::string contents;
     char block[4096];
     while (const std::size_t count = Transferred([&] { return read(source.Number(), block, sizeof block); })) {
         contents.append(block, count);
+        if (contents.size() > kLargestFile) throw tooLarge();
     }
     return contents;
 }
 
 void FileSystem::Write(const Path& file, std::string_view contents) {
     if (file.has_parent_path()) fs::create_directories(file.parent_path());
+    const Entry entry(file);
     // Written over, and cut to length after: freeing the old contents first would cost more than all the rest.
-    std::optional<Descriptor> target(std::in_place, file, O_WRONLY | O_CREAT);
-    struct stat status {};
-    if (fstat(target->Number(), &status) != 0) Descriptor::ThrowLastError();
-    if (status.st_nlink > 1) {
-        target.reset();
-        fs::remove(file);
-        target.emplace(file, O_WRONLY | O_CREAT | O_EXCL);
+    if (const std::optional<struct stat> status = entry.Status();
+        status && (!S_ISREG(status->st_mode) || status->st_nlink > 1)) {
+        entry.Remove();
     }
-    const auto length = off_t(contents.size());
-    while (!contents.empty()) {
-        contents.remove_prefix(Transferred([&] { return write(target->Number(), contents.data(), contents.size()); }));
-    }
-    if (ftruncate(target->Number(), length) != 0) Descriptor::ThrowLastError();
+    const Descriptor target = entry.Open(O_WRONLY | O_CREAT);
+    WriteAll(target, contents);
+    Check(ftruncate(target.Number(), off_t(contents.size())));
 }
 
 void FileSystem::Flush(const Path& file) {
-    if (fdatasync(Descriptor(file, O_WRONLY).Number()) != 0) Descriptor::ThrowLastError();
+    Check(fdatasync(Entry(file).Open(O_WRONLY).Number()));
 }
 
 void FileSystem::Duplicate(const Path& from, const Path& to) {
-    std::error_code cannotLink;
-    fs::create_hard_link(from, to, cannotLink);
-    if (cannotLink) fs::copy_file(from, to);
+    const Entry source(from), target(to);
+    if (linkat(source.Folder(), source.Name(), target.Folder(), target.Name(), 0) == 0) return;
+    if (errno == EEXIST) Descriptor::ThrowLastError();
+    // A disk without hard links.
+    const std::string contents = Read(from);
+    WriteAll(target.Open(O_WRONLY | O_CREAT | O_EXCL), contents);
 }
 
 void FileSystem::Rename(const Path& from, const Path& to) {
-    fs::rename(from, to);
+    const Entry source(from), target(to);
+    Check(renameat(source.Folder(), source.Name(), target.Folder(), target.Name()));
 }
 
 void FileSystem::Remove(const Path& file) {
-    fs::remove(file);
+    if (Exists(file)) Entry(file).Remove();
 }
 
 void FileSystem::SyncFolder(const Path& folder) {
-    if (fsync(Descriptor(folder, O_RDONLY | O_DIRECTORY).Number()) != 0) Descriptor::ThrowLastError();
+    Check(fsync(Descriptor(folder, O_RDONLY | O_DIRECTORY).Number()));
 }
 
 std::vector<FileSystem::Path> FileSystem::List(const Path& folder) {

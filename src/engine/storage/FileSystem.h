@@ -1,24 +1,43 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace Engine {
 
-/// Every step that the saves take on the disk. Each throws a std::system_error when it fails.
+/// An entry that is not a file that the saves could have written: a link, a folder, a pipe or a device, or more
+/// bytes than any save holds. Not a fault of the disk: the entry counts as damage.
+class NotAFileError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// Every step that the saves take on the disk. Each throws a std::system_error when it fails. Each works on the
+/// entry within its folder's own descriptor and never follows the entry as a link: a link, a folder, a pipe or a
+/// device is an entry like any other, which a rename moves and a removal takes away, and which is never read or
+/// written through. Nothing waits on a pipe. Only the folders above the entry may be links.
 class FileSystem {
 public:
     using Path = std::filesystem::path;
 
+    /// Far more than any save holds.
+    static constexpr std::size_t kLargestFile = 4 << 20;  ///< bytes
+
     virtual ~FileSystem() = default;
 
+    /// Any entry, a link that leads nowhere included.
     virtual bool Exists(const Path& file);
+    /// Whether the entry is a regular file.
+    virtual bool IsFile(const Path& file);
+    /// Throws a NotAFileError for anything but a regular file of at most kLargestFile bytes.
     virtual std::string Read(const Path& file);
-    /// Makes the file or writes over it, and makes its folder if need be. Another name of the same file keeps
-    /// the contents it had.
+    /// Makes the file or writes over it, and makes its folder if need be. Anything else under the name (a link, a
+    /// pipe, a device, another name of the same file) is replaced by a new file and keeps what it had; a folder fails.
     virtual void Write(const Path& file, std::string_view contents);
     /// Returns once the file's contents would survive a power cut.
     virtual void Flush(const Path& file);
@@ -26,11 +45,11 @@ public:
     virtual void Duplicate(const Path& from, const Path& to);
     /// Replaces `to` in one step.
     virtual void Rename(const Path& from, const Path& to);
-    /// A missing file is no failure.
+    /// A missing entry is no failure. A folder goes only when it is empty.
     virtual void Remove(const Path& file);
     /// Returns once the folder's renames, new files and removals would survive a power cut.
     virtual void SyncFolder(const Path& folder);
-    /// The files in the folder, in no order; none when it does not exist.
+    /// The entries of the folder, in no order; none when it does not exist.
     virtual std::vector<Path> List(const Path& folder);
 };
 

@@ -45,8 +45,17 @@ fs::path Spare(const fs::path& path) {
     return path.parent_path() / ("." + path.filename().string() + ".spare" + std::string(kDraft));
 }
 
+/// Renames the entry to the first free `<path>.damaged-<n>`.
+void SetAside(FileSystem& files, const fs::path& path, const fs::path& entry) {
+    const auto place = [&](int number) { return fmt::format("{}.damaged-{}", path.string(), number); };
+    int number = 1;
+    while (files.Exists(place(number))) ++number;
+    files.Rename(entry, place(number));
+}
+
 /// Puts a flushed draft in the file's place, keeping the version before it, or deletes the file when
-/// `isReplaced` is false. Done again, it changes nothing: a draft that is gone has been put in place.
+/// `isReplaced` is false. Done again, it changes nothing: a draft that is gone has been put in place. Only a
+/// regular file is a draft, and only one is kept: anything else in the file's place is set aside.
 void Install(FileSystem& files, const fs::path& path, bool isReplaced) {
     if (!isReplaced) {
         // The kept version goes first: left behind alone, it would bring back an older state.
@@ -55,12 +64,28 @@ void Install(FileSystem& files, const fs::path& path, bool isReplaced) {
         files.Remove(Spare(path));
         return;
     }
-    if (!files.Exists(Draft(path))) return;
-    if (files.Exists(path)) {
+    if (!files.IsFile(Draft(path))) return;
+    if (files.IsFile(path)) {
         if (files.Exists(Kept(path))) files.Rename(Kept(path), Spare(path));
         files.Duplicate(path, Kept(path));
+    } else if (files.Exists(path)) {
+        SetAside(files, path, path);
     }
     files.Rename(Draft(path), path);
+}
+
+/// How often a read that the disk fails is tried before the file is given up for the run.
+constexpr int kReadAttempts = 3;
+
+/// Tries a read again when the disk fails it. Throws the last std::system_error, or a NotAFileError at once.
+std::string ReadAgainAndAgain(FileSystem& files, const fs::path& file) {
+    for (int attempt = 1;; ++attempt) {
+        try {
+            return files.Read(file);
+        } catch (const std::system_error&) {
+            if (attempt == kReadAttempts) throw;
+        }
+    }
 }
 
 /// The files of one commit, by name, and whether each is replaced or deleted.
@@ -109,7 +134,7 @@ public:
         : m_files(files), m_name(std::move(name)), m_path(path), m_kept(Kept(path)) {}
 
     bool IsKnown() const { return m_isKnown; }
-    bool IsPending() const { return m_isPending; }
+    bool IsPending() const { return m_isPending && !m_isStuck; }
     /// Whether Read answers from memory, without the disk.
     bool IsInMemory() const { return m_isKnown && (!m_contents || m_isPending); }
 
@@ -122,13 +147,26 @@ public:
         }
     }
 
+    /// A version that the disk fails to read again and again is no damage: the file is then neither read, set aside
+    /// nor written over for the rest of the run, and reads as absent.
     bool Read(const Reader& reader) {
         if (m_isKnown && !m_contents) return false;
         if (m_isKnown && m_isPending) return Accepts(m_path, [&] { reader(*m_contents); });
 
         m_isKnown = true;
-        if (!ReadVersion(m_path, reader, m_isDamaged)) {
-            m_isPending = ReadVersion(m_kept, reader, m_isKeptDamaged) || m_isDamaged || m_isKeptDamaged;
+        try {
+            if (!ReadVersion(m_path, reader, m_isDamaged)) {
+                m_isPending = ReadVersion(m_kept, reader, m_isKeptDamaged) || m_isDamaged || m_isKeptDamaged;
+            } else if (m_files->Exists(m_kept) && !m_files->IsFile(m_kept)) {
+                Log::Warning("{} cannot be read: it is not a regular file", m_kept.string());
+                m_isPending = m_isKeptDamaged = true;
+            }
+        } catch (const std::system_error& error) {
+            Log::Error("{} cannot be read: {}; it is left as it is, and is not saved until the next launch",
+                       m_path.string(), error.code().message());
+            m_contents.reset();
+            m_isDamaged = m_isKeptDamaged = m_isPending = false;
+            m_isStuck = true;
         }
         return m_contents.has_value();
     }
@@ -162,17 +200,20 @@ private:
             return true;
         } catch (const FatalError&) {
             throw;
+        } catch (const std::system_error&) {
+            throw;
         } catch (const std::runtime_error& error) {
             Log::Warning("{} cannot be read: {}", version.string(), error.what());
             return false;
         }
     }
 
+    /// Throws a std::system_error when the disk fails it.
     bool ReadVersion(const fs::path& version, const Reader& reader, bool& isDamaged) {
         m_contents.reset();
         isDamaged = !Accepts(version, [&] {
             if (!m_files->Exists(version)) return;
-            std::string contents = m_files->Read(version);
+            std::string contents = ReadAgainAndAgain(*m_files, version);
             if (reader) reader(contents);
             m_contents = std::move(contents);
         });
@@ -188,17 +229,13 @@ private:
     bool m_isFailing = false;  ///< the failure has been logged
     bool m_isDamaged = false;  ///< and not yet set aside
     bool m_isKeptDamaged = false;
+    bool m_isStuck = false;  ///< the disk failed to read it
     unsigned m_changes = 0;
 };
 
 /// The steps of a commit that concern one file, in order. Each touches the disk alone, and not the file.
 void SetAside(FileSystem& files, const fs::path& path, const fs::path& version, bool& isDamaged) {
-    if (isDamaged && files.Exists(version)) {
-        const auto place = [&](int number) { return fmt::format("{}.damaged-{}", path.string(), number); };
-        int number = 1;
-        while (files.Exists(place(number))) ++number;
-        files.Rename(version, place(number));
-    }
+    if (isDamaged && files.Exists(version)) SetAside(files, path, version);
     isDamaged = false;
 }
 
@@ -207,12 +244,23 @@ void SetAsideDamaged(FileSystem& files, Version& version) {
     SetAside(files, version.path, Kept(version.path), version.isKeptDamaged);
 }
 
+/// Writes and flushes a draft. A folder in its place, which the tidy-up at launch could not remove, is set aside.
+void WriteFlushed(FileSystem& files, const fs::path& draft, const std::string& contents) {
+    try {
+        files.Write(draft, contents);
+    } catch (const std::system_error& error) {
+        if (error.code() != std::errc::directory_not_empty && error.code() != std::errc::is_a_directory) throw;
+        SetAside(files, draft, draft);
+        files.Write(draft, contents);
+    }
+    files.Flush(draft);
+}
+
 void WriteDraft(FileSystem& files, const Version& version) {
     if (!version.contents) return;
     if (files.Exists(Spare(version.path)) && !files.Exists(Draft(version.path)))
         files.Rename(Spare(version.path), Draft(version.path));
-    files.Write(Draft(version.path), *version.contents);
-    files.Flush(Draft(version.path));
+    WriteFlushed(files, Draft(version.path), *version.contents);
 }
 
 /// Carries out one task at a time on a thread of its own.
@@ -286,22 +334,38 @@ struct Folder : System {
         return files.try_emplace(std::string(name), fileSystem, std::string(name), Root() / name).first->second;
     }
 
-    /// Carries out a list that a commit left behind, then removes the drafts. Throws a std::system_error.
+    /// Carries out a list that a commit left behind, then removes the drafts. A list that is not a regular file is
+    /// set aside. A draft that cannot be removed, such as a folder with files in it, is left as it is, and named in
+    /// the log; a commit that needs its name sets it aside. Throws a std::system_error.
     void Recover() {
         const fs::path journal = Root() / kJournal;
         if (fileSystem->Exists(journal)) {
-            if (std::optional<Journal> left = ParseJournal(fileSystem->Read(journal))) {
+            std::optional<std::string> text;
+            try {
+                text = ReadAgainAndAgain(*fileSystem, journal);
+            } catch (const NotAFileError& error) {
+                Log::Warning("{} cannot be read: {}; it is set aside", journal.string(), error.what());
+                SetAside(*fileSystem, journal, journal);
+            }
+            if (std::optional<Journal> left = text ? ParseJournal(*text) : std::nullopt) {
                 Log::Info("{} names a save that was under way when the game stopped: it is completed",
                           journal.string());
                 leftJournal = std::move(left);
                 FinishJournal();
-            } else {
+            } else if (text) {
                 Log::Warning("{} is unfinished, and is dropped", journal.string());
                 fileSystem->Remove(journal);
             }
         }
         for (const fs::path& file : fileSystem->List(Root())) {
-            if (file.extension() == kDraft) fileSystem->Remove(file);
+            if (file.extension() != kDraft) continue;
+            const bool isFile = fileSystem->IsFile(file);
+            try {
+                fileSystem->Remove(file);
+                if (!isFile) Log::Warning("{} is not a regular file: it is removed", file.string());
+            } catch (const std::system_error& error) {
+                Log::Warning("{} cannot be removed: {}; it is left as it is", file.string(), error.code().message());
+            }
         }
         isRecovered = true;
     }
@@ -328,8 +392,7 @@ struct Folder : System {
         Journal journal;
         for (const Version& version : commit) journal.emplace_back(version.name, version.contents.has_value());
         const fs::path path = root / kJournal;
-        fileSystem->Write(Draft(path), Dump(journal));
-        fileSystem->Flush(Draft(path));
+        WriteFlushed(*fileSystem, Draft(path), Dump(journal));
         fileSystem->Rename(Draft(path), path);
         leftJournal = std::move(journal);
         fileSystem->SyncFolder(root);
@@ -486,9 +549,11 @@ std::optional<std::string> ReadKept(std::string_view name) {
     folder.Finish();
     const fs::path kept = Runtime::Current().Options().saveDir / (std::string(name) + ".bak");
     try {
-        if (folder.fileSystem->Exists(kept)) return folder.fileSystem->Read(kept);
+        if (folder.fileSystem->Exists(kept)) return ReadAgainAndAgain(*folder.fileSystem, kept);
     } catch (const std::system_error& error) {
         Log::Warning("{} cannot be read: {}", kept.string(), error.code().message());
+    } catch (const NotAFileError& error) {
+        Log::Warning("{} cannot be read: {}", kept.string(), error.what());
     }
     return std::nullopt;
 }

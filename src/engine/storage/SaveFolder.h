@@ -14,7 +14,11 @@ class FileSystem;
 
 /// Whole files in the runtime's save folder. Whatever stops a write, the file holds its old contents or
 /// its new. The version before the latest is kept as `<name>.bak`. A file that cannot be read is set aside
-/// as `<name>.damaged-<n>`, and the kept version takes its place.
+/// as `<name>.damaged-<n>`, and the kept version takes its place; so is anything under its names that is not a
+/// regular file (a link, a folder, a pipe, a device), or that holds more than FileSystem::kLargestFile bytes or
+/// nests deeper than Json reads. Nothing is followed out of the folder. A read that the disk itself fails (a
+/// std::system_error) is no damage: it is tried again, and when it keeps failing the file is logged, read as
+/// absent, and neither set aside nor written over until the next launch.
 ///
 /// A write or a deletion that fails is logged, counts as done for the rest of the run, and is tried again
 /// at the next save, pause or quit. A name is a plain file name that does not end in `.tmp`; any other throws
@@ -29,8 +33,10 @@ class FileSystem;
 /// replaced, when this run has one: that costs less than a new file and freeing the old), then a list that names them
 /// (`.journal`, itself written as a draft and renamed into place), then renames the versions into place,
 /// syncs the folder, removes the list and syncs again. Before anything of the folder is read, a list left
-/// behind is carried out, and drafts are removed. A change of one file alone needs no list; the folder is
-/// synced after its rename all the same. A commit that fails is tried again whole, as a single write is.
+/// behind is carried out, and drafts are removed; a list that is not a regular file is set aside, and a draft that
+/// cannot be removed is named in the log and left until a commit needs its name. A change of one file alone needs
+/// no list; the folder is synced after its rename all the same. A commit that fails is tried again whole, as a
+/// single write is.
 namespace Engine::SaveFolder {
 
 /// Refuses the contents by throwing a std::runtime_error, as Json does. It may then be called again.

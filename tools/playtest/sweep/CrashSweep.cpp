@@ -33,11 +33,6 @@ struct Clock {
     double Seconds() const { return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(); }
 };
 
-std::string Describe(const DiskStep& step) {
-    if (step.other.empty()) return fmt::format("{} of {}", NameOf(step.kind), step.file);
-    return fmt::format("{} of {} to {}", NameOf(step.kind), step.file, step.other);
-}
-
 /// Weighs each image that a kill or a failure leaves against the states that the uninterrupted play saved.
 class Judge {
 public:

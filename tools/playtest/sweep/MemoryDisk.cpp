@@ -2,6 +2,8 @@
 
 #include <system_error>
 
+#include <fmt/format.h>
+
 namespace fs = std::filesystem;
 
 namespace Playtest {
@@ -47,6 +49,11 @@ std::string_view NameOf(DiskStep::Kind kind) {
         case SyncFolder: return "folder sync";
     }
     return "?";
+}
+
+std::string Describe(const DiskStep& step) {
+    if (step.other.empty()) return fmt::format("{} of {}", NameOf(step.kind), step.file);
+    return fmt::format("{} of {} to {}", NameOf(step.kind), step.file, step.other);
 }
 
 bool Apply(const DiskStep& step, DiskImage& image) {
@@ -101,6 +108,10 @@ bool MemoryFileSystem::Exists(const Path& file) {
     if (name == "." || m_disk->image.contains(name)) return true;
     const auto next = m_disk->image.lower_bound(name + "/");
     return next != m_disk->image.end() && next->first.starts_with(name + "/");
+}
+
+bool MemoryFileSystem::IsFile(const Path& file) {
+    return m_disk->image.contains(m_disk->NameOf(file));
 }
 
 std::string MemoryFileSystem::Read(const Path& file) {

@@ -29,6 +29,8 @@ struct DiskStep {
 };
 
 std::string_view NameOf(DiskStep::Kind kind);
+/// Such as "rename of a.tmp to a".
+std::string Describe(const DiskStep& step);
 /// Applies the step to the image; false when the step fails there, as the real one would.
 bool Apply(const DiskStep& step, DiskImage& image);
 /// What a write cut short leaves: the first `length` bytes.
@@ -55,6 +57,7 @@ public:
     explicit MemoryFileSystem(std::shared_ptr<MemoryDisk> disk) : m_disk(std::move(disk)) {}
 
     bool Exists(const Path& file) override;
+    bool IsFile(const Path& file) override;
     std::string Read(const Path& file) override;
     void Write(const Path& file, std::string_view contents) override;
     void Flush(const Path& file) override;
