@@ -58,8 +58,12 @@ void SetAside(FileSystem& files, const fs::path& path, const fs::path& entry) {
 /// regular file is a draft, and only one is kept: anything else in the file's place is set aside.
 void Install(FileSystem& files, const fs::path& path, bool isReplaced) {
     if (!isReplaced) {
-        // The kept version goes first: left behind alone, it would bring back an older state.
-        files.Remove(Kept(path));
+        // The kept version goes first, and is synced, since a disk may keep changes in another order: left behind
+        // alone, it would bring back an older state.
+        if (files.Exists(Kept(path))) {
+            files.Remove(Kept(path));
+            files.SyncFolder(path.parent_path());
+        }
         files.Remove(path);
         files.Remove(Spare(path));
         return;
@@ -408,6 +412,8 @@ struct Folder : System {
             for (Version& version : commit) SetAsideDamaged(*fileSystem, version);
             for (const Version& version : commit) WriteDraft(*fileSystem, version);
             if (commit.size() > 1) {
+                // A disk may keep the list's name and lose a draft's, unless the drafts' names are synced first.
+                fileSystem->SyncFolder(root);
                 WriteJournal(commit, root);
                 FinishJournal(root);
             } else if (!commit.empty()) {

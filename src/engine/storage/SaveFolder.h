@@ -30,10 +30,11 @@ class FileSystem;
 /// is for operations that may also run between frames.
 ///
 /// A commit writes and flushes each new version beside the old (`<name>.tmp`, over the version that the kept one
-/// replaced, when this run has one: that costs less than a new file and freeing the old), then a list that names them
-/// (`.journal`, itself written as a draft and renamed into place), then renames the versions into place,
-/// syncs the folder, removes the list and syncs again. Before anything of the folder is read, a list left
-/// behind is carried out, and drafts are removed; a list that is not a regular file is set aside, and a draft that
+/// replaced, when this run has one: that costs less than a new file and freeing the old), syncs the folder so that
+/// no disk keeps the list without them, then a list that names them (`.journal`, itself written as a draft and renamed
+/// into place), then renames the versions into place, syncs the folder, removes the list and syncs again. A deletion
+/// syncs the folder after the kept version goes and before the file does. Before anything of the folder is read, a list
+/// left behind is carried out, and drafts are removed; a list that is not a regular file is set aside, and a draft that
 /// cannot be removed is named in the log and left until a commit needs its name. A change of one file alone needs
 /// no list; the folder is synced after its rename all the same. A commit that fails is tried again whole, as a
 /// single write is.

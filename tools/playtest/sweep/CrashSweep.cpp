@@ -9,6 +9,7 @@
 #include "playtest/Session.h"
 #include "playtest/campaign/Bot.h"
 #include "playtest/campaign/Referee.h"
+#include "playtest/sweep/PowerCuts.h"
 #include "playtest/sweep/Recorder.h"
 #include "playtest/sweep/SavedState.h"
 
@@ -156,6 +157,24 @@ int SweepKills(const Recording& recording, Judge& judge, const Options& options)
     return kills;
 }
 
+/// Cuts the power before every step, on a disk that keeps no order among the folder's changes (see PowerCuts). Gives
+/// the number of images judged, and adds to `partly` the cuts at which not every set of changes was tried.
+int SweepPowerCuts(const Recording& recording, Judge& judge, int& partly) {
+    int cuts = 0;
+    PowerCuts disk;
+    for (std::int64_t number = 0; number < std::int64_t(recording.steps.size()); ++number) {
+        const auto [before, after] = judge.AroundStep(number);
+        partly += disk.Unsynced() > PowerCuts::kEverySetUpTo;
+        disk.ForEachImage([&](const DiskImage& image, std::string_view lost) {
+            ++cuts;
+            judge.Expect(number, fmt::format("the power cut before it, with {}", lost), judge.StateOf(image),
+                         {{"before its frame", before}, {"after it", after}});
+        });
+        disk.Take(recording.steps[std::size_t(number)]);
+    }
+    return cuts;
+}
+
 void JudgeFailures(const Recording& recording, Judge& judge) {
     for (const FailedStep& failed : recording.failures) {
         if (!failed.crash.empty()) {
@@ -224,6 +243,8 @@ void Run(const Options& options) {
 
     Judge judge(recording);
     const int kills = SweepKills(recording, judge, options);
+    int partlyCut = 0;
+    const int powerCuts = SweepPowerCuts(recording, judge, partlyCut);
     JudgeFailures(recording, judge);
     const double judged = clock.Seconds();
 
@@ -237,11 +258,13 @@ void Run(const Options& options) {
     }
 
     judge.Report();
-    fmt::print(R"({{"steps":{},"kills":{},"failures":{},"launches":{},"launches_logging":{},"played_on":{},)"
-               R"("violations":{},"seconds":{{"play":{:.0f},"judging":{:.0f},"playing_on":{:.0f}}}}})"
+    fmt::print(R"({{"steps":{},"kills":{},"power_cuts":{},"power_cuts_not_every_set":{},"failures":{},"launches":{},)"
+               R"("launches_logging":{},"played_on":{},"violations":{},)"
+               R"("seconds":{{"play":{:.0f},"judging":{:.0f},"playing_on":{:.0f}}}}})"
                "\n",
-               recording.steps.size(), kills, recording.failures.size(), judge.Launches(), judge.LaunchesWithWarnings(),
-               playedOn, judge.Violations(), recorded, judged - recorded, clock.Seconds() - judged);
+               recording.steps.size(), kills, powerCuts, partlyCut, recording.failures.size(), judge.Launches(),
+               judge.LaunchesWithWarnings(), playedOn, judge.Violations(), recorded, judged - recorded,
+               clock.Seconds() - judged);
     if (judge.Violations() > 0) throw std::runtime_error(fmt::format("{} violations", judge.Violations()));
     if (options.zones == 0 && !recording.isCleared)
         throw std::runtime_error("the uninterrupted play did not clear the stage");
