@@ -303,6 +303,7 @@ TEST_F(Durability, WhatIsPlantedInTheFolderIsNamedOnceAndThePlayOnIsSaved) {
         {"a draft, a folder with a file in it", folder("junk.tmp"), "junk.tmp"},
         {"the list, a folder with a file in it", folder(".journal"), ".journal"},
         {"the list's draft, a folder with a file in it", folder(".journal.tmp"), ".journal.tmp"},
+        {"a record's draft, a folder with a file in it", folder("unlockinfo1.json.tmp"), "unlockinfo1.json.tmp"},
         {"a record, a pipe", pipe("peninfo1.json"), "peninfo1.json cannot", true},
         {"the list, a pipe", pipe(".journal"), ".journal"},
         {"a record, a link to an endless device", link("/dev/zero", "unlockinfo1.json"), "unlockinfo1.json cannot",

@@ -52,6 +52,7 @@ std::vector<std::string> Outcome(FileSystem& files, const fs::path& folder) {
     std::ranges::sort(listed);
     outcome.insert(outcome.end(), listed.begin(), listed.end());
     outcome.push_back(files.Exists(folder / "a") && !files.Exists(folder / "b") ? "a alone" : "not a alone");
+    outcome.push_back(files.IsFile(folder / "a") && !files.IsFile(folder / "b") ? "a a file" : "not a a file");
     return outcome;
 }
 
