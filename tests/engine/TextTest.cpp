@@ -97,6 +97,61 @@ TEST(TextTest, LinesKeepOnePitchWhateverFaceFillsIn) {
     EXPECT_FLOAT_EQ(Shape("Pen\nGate\nShop").Size().y, 3 * Shape("Pen").Size().y);
 }
 
+TEST(TextTest, EveryScriptSitsOnTheGamesOwnBaselineInTheMiddleOfItsBox) {
+    // Words without marks below their line, as on the buttons and titles.
+    constexpr Vec2 kBox{220, 58};
+    const TextStyle style{.size = 30};
+    const auto inkOf = [&](const char* text, const char* locale) {
+        const Rect ink = Shape(text, kBox, style, locale).InkBounds();
+        return Rect{ink.min + 1.0f, ink.max - 1.0f};  // less the room for the smoothed edge
+    };
+    const float baseline = inkOf("Free", "en").min.y;
+    struct Case {
+        const char* locale;
+        const char* text;
+        bool isOnTheBaseline;  ///< whether its letters stand on the line, as Latin capitals do
+    };
+    for (const Case& c :
+         {Case{"en", "Free", true}, Case{"ru", "МАКС", true}, Case{"hi", "संचालक", true}, Case{"hi", "मैक्स", true},
+          Case{"th", "ฟรี", false}, Case{"ar", "مجانًا", false}, Case{"ja", "無料", false}, Case{"ko", "무료", false}}) {
+        SCOPED_TRACE(c.text);
+        const Rect ink = inkOf(c.text, c.locale);
+        EXPECT_NEAR((ink.min.y + ink.max.y) / 2, kBox.y / 2, 2);
+        if (c.isOnTheBaseline) {
+            EXPECT_NEAR(ink.min.y, baseline, 1);
+        }
+    }
+}
+
+TEST(TextTest, LinesOfArabicKeepOneFaceAndTheUsualSpacing) {
+    // The full stop that ends the sentence is drawn in the face of its letters, not in the game's own.
+    const TextStyle style{.size = 24, .align = TextAlign::Start};
+    const TextBlock description("لا لافتات ولا فواصل إعلانية، مع ألماس وعملات.", style, {372, 84},
+                                Localization::LanguageOfLocale("ar"));
+    ASSERT_EQ(description.Lines().size(), 2u);
+    EXPECT_THAT(description.Faces(), ElementsAre("Noto Sans Arabic"));
+    EXPECT_LE(description.Size().y, 2 * 1.5f * style.size);
+    EXPECT_GE(description.Size().y, 2 * 1.25f * style.size);
+    // A word in the letters of the game's own face keeps it.
+    EXPECT_THAT(Shape("تذكرة VIP.", kNoLimit, {}, "ar").Faces(), ElementsAre("Quicksand", "Noto Sans Arabic"));
+    EXPECT_THAT(Shape("3/10", kNoLimit, {}, "ar").Faces(), ElementsAre("Quicksand"));
+}
+
+TEST(TextTest, AnOutlineStaysInsideTheBoxThatTheWordsFill) {
+    const TextStyle outlined{.size = 30, .outlineWidth = 3};
+    // Words whose lines fit the box, but not with their outline.
+    for (const auto& [text, locale, box, align] : {std::tuple{"Даром", "ru", Vec2(99, 58), TextAlign::Center},
+                                                   {"Jolly", "en", Vec2(300, 58), TextAlign::Start}}) {
+        SCOPED_TRACE(text);
+        TextStyle style = outlined;
+        style.align = align;
+        const TextBlock block(text, style, box, Localization::LanguageOfLocale(locale));
+        EXPECT_TRUE(block.Fits());
+        EXPECT_GE(block.InkBounds().min.x, -1);
+        EXPECT_LE(block.InkBounds().max.x, box.x + 1);
+    }
+}
+
 TEST(TextTest, WrapsThenShrinksThenSaysItDoesNotFit) {
     const char* text = "Feed the dinosaurs";
     const TextBlock wrapped = Shape(text, {180, 100});

@@ -288,6 +288,40 @@ TEST_F(ShellScreen, EveryTextOnTheScreenFollowsAChangeOfLanguageAtOnce) {
     }
 }
 
+TEST_F(ShellScreen, APriceStaysClearOfItsIconInEveryLanguage) {
+    constexpr float kSmoothedEdge = 1;  ///< pixels of a text's picture around its ink
+    constexpr float kApart = 4;         ///< pixels, at the least, between the ink of a price and its icon
+    Play();
+    GuideManager::Instance().SetEnabled(false);
+    Panel("Canvas_Ingame").SetActive(false);  // whose counters lie below the panels' titles
+    for (const Localization::Language& language : Localization::Languages()) {
+        Localization::SetLanguage(language.name);
+        for (const char* panel : {"Canvas_PlayerLevelUp", "Canvas_Worker", "Canvas_MKT"}) {
+            SCOPED_TRACE(fmt::format("{} in {}", panel, language.name));
+            Settle();
+            Open(panel);
+            const DrawList frame = DrawList::Build();
+            std::vector<Rect> icons;
+            for (const Quad& quad : frame.quads) {
+                const std::string picture = quad.sprite ? quad.sprite.Path() : std::string();
+                if (picture == "UI/Icon/ad" || picture == "UI/Icon/coin" || picture == "UI/Icon/diamond") {
+                    const Rect icon = quad.plane.Around(quad.rect);
+                    icons.push_back({icon.min - kApart, icon.max + kApart});
+                }
+            }
+            ASSERT_FALSE(icons.empty());
+            for (const Quad& quad : frame.quads) {
+                if (!quad.text) continue;
+                const Rect ink = quad.plane.Around(quad.Covered());
+                const Rect inked{ink.min + kSmoothedEdge, ink.max - kSmoothedEdge};
+                for (const Rect& icon : icons) {
+                    EXPECT_FALSE(inked.Overlaps(icon)) << PlainWords(*quad.text) << " touches an icon";
+                }
+            }
+        }
+    }
+}
+
 TEST_F(ShellScreen, NothingOfTheOldSceneIsSavedOverAWipe) {
     Play();
     const Vec3 start = Keeper().Position();

@@ -219,8 +219,9 @@ Ui::Button& AddIconButton(Node parent, Tone tone, std::string_view icon, Spot sp
 PriceButton AddCaptionButton(Node parent, Tone tone, std::string_view icon, Spot spot) {
     Ui::Button& button = AddButton(parent, tone, spot);
     const float side = std::min(SizeOf(button).y * 0.58f, 60.0f);
-    AddIcon(button, icon, Left(12, kLip / 2 - 1, side, side));
-    return {button, AddText(button, "", Fill(14 + side, 6, 14, 4 + kLip), CaptionStyle(button))};
+    constexpr float kIconLeft = 12, kIconGap = 8;  ///< pixels
+    AddIcon(button, icon, Left(kIconLeft, kLip / 2 - 1, side, side));
+    return {button, AddText(button, "", Fill(kIconLeft + side + kIconGap, 6, 14, 4 + kLip), CaptionStyle(button))};
 }
 
 PriceButton AddPriceButton(Node parent, Pay pay, Spot spot) {

@@ -36,9 +36,11 @@ namespace {
 constexpr float kShrinkStep = 0.93f;
 constexpr float kFitTolerance = 0.5f;  ///< pixels
 constexpr float kInkMargin = 1;        ///< pixels of room for the smoothed edge
-/// Of the size. A face may keep room for marks stacked far above and below its letters (Arabic's does), which would
-/// part its lines by twice the size; no line of a block takes more than this.
-constexpr float kTallestLine = 1.6f;
+/// Of the size: the least room between the ink of one line and the next, and the most that lines lie apart. A face
+/// may keep room for marks stacked far above and below its letters (Arabic's does), which would part its lines by
+/// twice the size.
+constexpr float kInkBetweenLines = 0.12f;
+constexpr float kTallestLine = 1.5f;
 constexpr int kLineSlack = PANGO_SCALE / 8;  ///< by which lines may lie off the pitch and stay where they are
 
 std::atomic<std::uint64_t> g_shapedCount = 0;
@@ -203,6 +205,69 @@ void KeepWordsWhole(PangoLayout* layout) {
     pango_layout_set_attributes(layout, attributes.get());
 }
 
+/// Spaces, marks of punctuation and digits, which every script uses.
+bool IsNeutral(std::string_view text) {
+    for (const char* at = text.data(); at < text.data() + text.size(); at = g_utf8_next_char(at)) {
+        const GUnicodeScript script = g_unichar_get_script(g_utf8_get_char(at));
+        if (script != G_UNICODE_SCRIPT_COMMON && script != G_UNICODE_SCRIPT_INHERITED) return false;
+    }
+    return true;
+}
+
+bool Covers(PangoFont* face, std::string_view text) {
+    for (const char* at = text.data(); at < text.data() + text.size(); at = g_utf8_next_char(at)) {
+        if (!pango_font_has_char(face, g_utf8_get_char(at))) return false;
+    }
+    return true;
+}
+
+std::string FamilyOf(PangoFont* face) {
+    const Owned<PangoFontDescription, pango_font_description_free> description(pango_font_describe(face));
+    return pango_font_description_get_family(description.get());
+}
+
+/// In the layout's lines as they are now, in their order on the screen.
+template <class Visit>
+void ForEachRun(PangoLayout* layout, Visit visit) {
+    for (GSList* lines = pango_layout_get_lines_readonly(layout); lines; lines = lines->next) {
+        std::vector<const PangoItem*> runs;
+        for (GSList* run = static_cast<PangoLayoutLine*>(lines->data)->runs; run; run = run->next) {
+            runs.push_back(static_cast<const PangoGlyphItem*>(run->data)->item);
+        }
+        visit(runs);
+    }
+}
+
+/// A space, a mark or a digit among letters that the first face lacks, such as the full stop that ends an Arabic
+/// sentence, would be drawn in the first face that has it, the game's own, and its line in two faces. It takes the
+/// face of the letters beside it where that face has it.
+void KeepNeutralsInTheirLettersFace(PangoLayout* layout) {
+    const std::string_view text = pango_layout_get_text(layout);
+    PangoAttrList* markup = pango_layout_get_attributes(layout);
+    const Owned<PangoAttrList, pango_attr_list_unref> attributes(markup ? pango_attr_list_copy(markup)
+                                                                        : pango_attr_list_new());
+    bool isChanged = false;
+    ForEachRun(layout, [&](const std::vector<const PangoItem*>& runs) {
+        const auto textOf = [&](const PangoItem* run) { return text.substr(run->offset, run->length); };
+        for (std::size_t i = 0; i < runs.size(); ++i) {
+            if (!IsNeutral(textOf(runs[i]))) continue;
+            for (const std::size_t beside : {i - 1, i + 1}) {
+                if (beside >= runs.size()) continue;
+                PangoFont* face = runs[beside]->analysis.font;
+                if (face == runs[i]->analysis.font || IsNeutral(textOf(runs[beside])) || !Covers(face, textOf(runs[i])))
+                    continue;
+                PangoAttribute* family = pango_attr_family_new(FamilyOf(face).c_str());
+                family->start_index = guint(runs[i]->offset);
+                family->end_index = guint(runs[i]->offset + runs[i]->length);
+                pango_attr_list_insert(attributes.get(), family);
+                isChanged = true;
+                break;
+            }
+        }
+    });
+    if (isChanged) pango_layout_set_attributes(layout, attributes.get());
+}
+
 /// 0 at the left, 1 at the right.
 float HorizontalShare(TextAlign align, bool rightToLeft) {
     switch (align) {
@@ -250,9 +315,11 @@ struct TextBlock::Shaped {
         int baseline = 0;  ///< where the block's own spacing puts it
     };
 
-    /// Puts the lines at one pitch, that of the tallest, so that a face that fills in on one line does not part it
-    /// from the others. Lines of one face keep the places that the layout gave them.
-    void Space(float fontSize) {
+    /// Sets the lines on baselines that the first face gives, whatever face fills in: a face that the system takes for
+    /// another script keeps its own room above and below its letters (Devanagari's more below than above, Arabic's
+    /// twice the size), which would set those words higher or lower in their box than the game's own. The lines of a
+    /// block keep one pitch, so that a face that fills in on one line does not part it from the others.
+    void Space(float fontSize, int ascent, int descent) {
         struct Natural {
             PangoRectangle ink, logical;
             int baseline;
@@ -266,16 +333,28 @@ struct TextBlock::Shaped {
         } while (pango_layout_iter_next_line(iter));
         pango_layout_iter_free(iter);
 
-        const int tallest = int(kTallestLine * fontSize * PANGO_SCALE);
-        const auto pitchOf = [&](const Natural& line) { return std::min(line.logical.height, tallest); };
-        const Natural& model = *std::ranges::max_element(natural, {}, pitchOf);
-        const int pitch = pitchOf(model);
-        // A line that is too tall gives up as much room above as below.
-        const int baselineInLine = model.baseline - model.logical.y - (model.logical.height - pitch) / 2;
+        const int strut = ascent + descent;
+        int inkAbove = 0, inkBelow = 0, tallest = 0;
+        for (const Natural& line : natural) {
+            tallest = std::max(tallest, line.logical.height);
+            if (line.ink.height <= 0) continue;
+            inkAbove = std::max(inkAbove, line.baseline - line.ink.y);
+            inkBelow = std::max(inkBelow, line.ink.y + line.ink.height - line.baseline);
+        }
+        // Lines lie as far apart as the tallest face asks, or their ink needs, up to a limit. One line sits where the
+        // first face puts it, in the middle of its room; lines that take more room than that face's pitch share it out,
+        // so that their ink lies as much above their middle as below.
+        const bool isOneLine = natural.size() == 1;
+        const int apart = isOneLine ? 0 : inkAbove + inkBelow + int(kInkBetweenLines * fontSize * PANGO_SCALE);
+        const int pitch =
+            std::max(strut, std::min(std::max(tallest, apart), int(kTallestLine * fontSize * PANGO_SCALE)));
+        const int above = isOneLine ? ascent : std::max(ascent, inkAbove);
+        const int below = isOneLine ? descent : std::max(descent, inkBelow);
+        const int baselineInLine = above + (pitch - above - below) / 2;
 
         pango_layout_get_extents(layout.get(), &ink, &extent);
         const int top = natural.front().logical.y;
-        const auto baselineOf = [&](std::size_t i) { return top + pitch * int(i) + baselineInLine; };
+        const auto baselineOf = [&](std::size_t i) { return top + baselineInLine + pitch * int(i); };
         lines.clear();
         isRespaced = false;
         for (std::size_t i = 0; i < natural.size(); ++i) {
@@ -284,6 +363,7 @@ struct TextBlock::Shaped {
         }
         if (!isRespaced) return;
 
+        extent.y = top;
         extent.height = pitch * int(natural.size());
         ink = {};
         for (std::size_t i = 0; i < natural.size(); ++i) {
@@ -319,6 +399,7 @@ struct TextBlock::Shaped {
 
     OwnedObject<PangoLayout> layout;
     Owned<PangoFontDescription, pango_font_description_free> font;
+    Owned<PangoFontDescription, pango_font_description_free> firstFace;  ///< that of the game's own look, alone
     std::vector<Line> lines;
     PangoRectangle ink{}, extent{};  ///< of the spaced lines
     bool isRespaced = false;         ///< whether any line lies elsewhere than the layout put it
@@ -342,6 +423,8 @@ void TextBlock::Shape(std::string_view text, Vec2 box, const Localization::Langu
     ReportMissingFaces(families);
     pango_font_description_set_family(m_shaped->font.get(), families.c_str());
     pango_font_description_set_weight(m_shaped->font.get(), PANGO_WEIGHT_BOLD);
+    m_shaped->firstFace.reset(pango_font_description_copy(m_shaped->font.get()));
+    pango_font_description_set_family(m_shaped->firstFace.get(), families.substr(0, families.find(',')).c_str());
 
     PangoLayout* layout = m_shaped->layout.get();
     const Owned<char, g_free> valid(g_utf8_make_valid(std::string(text).c_str(), -1));
@@ -363,6 +446,9 @@ void TextBlock::Shape(std::string_view text, Vec2 box, const Localization::Langu
     if (style.wrap && box.x < kUnbounded) pango_layout_set_width(layout, int(std::max(box.x, 1.0f) * PANGO_SCALE));
 
     const auto [largest, smallest] = SizesOf(style);
+    pango_font_description_set_absolute_size(m_shaped->font.get(), largest * PANGO_SCALE);
+    pango_layout_set_font_description(layout, m_shaped->font.get());
+    KeepNeutralsInTheirLettersFace(layout);
     float size = largest;
     while (!(m_fits = TrySize(size, box)) && size > smallest) size = Smaller(size, smallest);
     Position(box, language.rightToLeft);
@@ -431,12 +517,20 @@ bool TextBlock::TrySize(float fontSize, Vec2 box) {
     pango_font_description_set_absolute_size(m_shaped->font.get(), fontSize * PANGO_SCALE);
     pango_layout_set_font_description(layout, m_shaped->font.get());
 
-    m_shaped->Space(fontSize);
+    pango_font_description_set_absolute_size(m_shaped->firstFace.get(), fontSize * PANGO_SCALE);
+    // Of that face alone: the context's metrics would take the faces that fill in for the language.
+    const OwnedObject<PangoFont> face(
+        pango_context_load_font(pango_layout_get_context(layout), m_shaped->firstFace.get()));
+    PangoFontMetrics* metrics = pango_font_get_metrics(face.get(), nullptr);
+    m_shaped->Space(fontSize, pango_font_metrics_get_ascent(metrics), pango_font_metrics_get_descent(metrics));
+    pango_font_metrics_unref(metrics);
+
     const PangoRectangle &ink = m_shaped->ink, &lines = m_shaped->extent;
     m_size = {ToPixels(lines.width), ToPixels(lines.height)};
-    // Some scripts' fonts keep much room above and below a line, which need not be inside the box.
-    const float height = std::min(m_size.y, ToPixels(ink.height) + 2 * m_style.outlineWidth + fontSize / 4);
-    return m_size.x <= box.x + kFitTolerance && height <= box.y + kFitTolerance && !BreaksAWord(layout);
+    // The lines, and their ink with its outline, which may reach beyond them.
+    const Vec2 inked = Vec2(ToPixels(ink.width), ToPixels(ink.height)) + 2 * m_style.outlineWidth;
+    const Vec2 used = glm::max(m_size, inked);
+    return used.x <= box.x + kFitTolerance && used.y <= box.y + kFitTolerance && !BreaksAWord(layout);
 }
 
 void TextBlock::Position(Vec2 box, bool rightToLeft) {
@@ -453,7 +547,11 @@ void TextBlock::Position(Vec2 box, bool rightToLeft) {
     const float margin = m_style.outlineWidth + kInkMargin;
     const Vec2 inkInLayout = Vec2(ToPixels(ink.x), ToPixels(ink.y)) - margin;
     const Vec2 inkSize = Vec2(ToPixels(ink.width), ToPixels(ink.height)) + 2 * margin;
-    const Vec2 inkAt = linesAt + inkInLayout - Vec2(ToPixels(lines.x), ToPixels(lines.y));
+    Vec2 inkAt = linesAt + inkInLayout - Vec2(ToPixels(lines.x), ToPixels(lines.y));
+    // An outline, or a letter that leans out of its line, stays inside the box where there is room for it, rather than
+    // touch what stands beside.
+    const float inkWidth = inkSize.x - 2 * kInkMargin;
+    if (inkWidth <= box.x) inkAt.x = std::clamp(inkAt.x, -kInkMargin, box.x - inkWidth - kInkMargin);
     m_origin = -inkInLayout;
     m_ink = {{inkAt.x, box.y - inkAt.y - inkSize.y}, {inkAt.x + inkSize.x, box.y - inkAt.y}};
 }
@@ -462,6 +560,19 @@ int TextBlock::MissingGlyphs() const {
     Settle();
     const std::scoped_lock lock(g_pango);
     return pango_layout_get_unknown_glyphs_count(m_shaped->layout.get());
+}
+
+std::vector<std::string> TextBlock::Faces() const {
+    Settle();
+    const std::scoped_lock lock(g_pango);
+    std::vector<std::string> faces;
+    ForEachRun(m_shaped->layout.get(), [&](const std::vector<const PangoItem*>& runs) {
+        for (const PangoItem* run : runs) {
+            std::string face = FamilyOf(run->analysis.font);
+            if (std::ranges::find(faces, face) == faces.end()) faces.push_back(std::move(face));
+        }
+    });
+    return faces;
 }
 
 std::vector<std::string> TextBlock::Lines() const {

@@ -71,6 +71,8 @@ public:
     }
     /// How many characters no installed font can draw.
     int MissingGlyphs() const;
+    /// The faces that draw it, by family, each once, in the order in which they first appear on the screen.
+    std::vector<std::string> Faces() const;
     /// What each line holds, without the markup.
     std::vector<std::string> Lines() const;
 
