@@ -14,6 +14,7 @@
 #include "engine/storage/FileSystem.h"
 #include "engine/storage/SaveFolder.h"
 #include "foundation/data/CReferenceManager.h"
+#include "park/economy/StarPassManager.h"
 #include "shell/services/ShopManager.h"
 #include "support/ParkTest.h"
 #include "visitors/guests/MarketingManager.h"
@@ -63,8 +64,18 @@ protected:
         game.AddMoney(100);
         game.AddDiamond(1);
         if (zone % 4 == 0) WorkerManager::Instance().UnlockWorker(tables.FindRefWorker(zone / 4));
-        if (zone == 6) game.PlayerSpeedLevelUp(Define::eCurrencyType::AD);
-        if (zone == 7) MarketingManager::Instance().Upgrade(tables.GetRefMarketingList().begin()->first);
+        // With the star points that the panels give for them.
+        const auto stars = [](const char* key) {
+            StarPassManager::Instance().AddStarPoint(CReferenceManager::StaticGetCommonConfig<int>(key), false);
+        };
+        if (zone == 6) {
+            game.PlayerSpeedLevelUp(Define::eCurrencyType::AD);
+            stars("PlayerCompleteStar");
+        }
+        if (zone == 7) {
+            MarketingManager::Instance().Upgrade(tables.GetRefMarketingList().begin()->first);
+            stars("MarketingCompleteStar");
+        }
         if (zone == 8) UnlockZoneManager::Instance().SaveTrigger(20, 5);
         if (zone == 9) ShopManager::Instance().BuyPremium();
     }

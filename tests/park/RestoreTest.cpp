@@ -184,6 +184,28 @@ TEST_F(Restore, PensCatchUpWithTheirZonesAndValuesOutOfRangeAreBroughtIn) {
     EXPECT_EQ(StarPassManager::Instance().StarPassLevel(), std::ssize(StarPassManager::Instance().ListStarPassFree()));
 }
 
+TEST_F(Restore, AStarPassBehindItsZonesAndLevelsCatchesUpSoThatTheStageCanStillBeCleared) {
+    // Every zone but the last, with the star pass of a keeper who had bought far fewer: each record sound alone.
+    const int zones = int(CReferenceManager::Instance().FindRefTriggerGuide(1)->size());
+    SaveZonesBought(zones - 1);
+    SaveManager::Instance().SavePlayerInfo(1, {3, 3, 3});
+    SaveManager::Instance().SaveStarPass(1, StarPassInfo{.level = 9, .starPoint = 49});
+    Play();
+
+    // What is left to buy: the last zone, and the keeper's levels with the stars that his panel gives for them.
+    GrantNextZone();
+    GameManager& game = GameManager::Instance();
+    const int stars = CReferenceManager::StaticGetCommonConfig<int>("PlayerCompleteStar");
+    for (int level = 3; level < Define::PlayerInfo::MAX_SKILL_LEVEL; ++level) {
+        game.PlayerSpeedLevelUp(Define::eCurrencyType::AD);
+        game.PlayerPickupLevelUp(Define::eCurrencyType::AD);
+        game.PlayerRevenueLevelUp(Define::eCurrencyType::AD);
+        StarPassManager::Instance().AddStarPoint(3 * stars, false);
+    }
+    EXPECT_TRUE(UnlockZoneManager::Instance().IsUnlockComplete());
+    EXPECT_TRUE(StarPassManager::Instance().IsMaxLevel());
+}
+
 TEST_F(Restore, GrowthKeepsTheTipsOnThePilesAndAPremiumFormThatWasPaidFor) {
     SaveZonesBought(5);
     Play();

@@ -78,8 +78,9 @@ TEST_F(SessionTest, AWipeKilledAtAnyWriteHappensWholeOrNotAtAll) {
         Stages().SaveStageClear(2);
         Stages().SaveStageClear(1);
         GameManager::Instance().AddMoney(500);
+        // The first zone, with its star point.
         StarPassManager::Instance().AddStarPoint(1, false);
-        SaveManager::Instance().SaveUnlockInfo(1, {5});
+        SaveManager::Instance().SaveUnlockInfo(1, {1});
         SaveManager::Instance().SaveWorker(1, {{.ID = 1, .Order = 1, .Level = 1}});
     };
     const auto describe = [] {

@@ -5,6 +5,7 @@
 #include "foundation/data/CReferenceManager.h"
 #include "foundation/storage/SaveManager.h"
 #include "park/economy/GameManager.h"
+#include "park/economy/StarPassManager.h"
 #include "park/pens/Pen.h"
 #include "park/pens/PenManager.h"
 #include "park/pens/PenUnlock.h"
@@ -43,7 +44,9 @@ void SaveProgress() {
     saves.SavePlayerInfo(kStage,
                          {.speedLevel = 3, .capacityLevel = 7, .bonusLevel = Define::PlayerInfo::MAX_SKILL_LEVEL});
     saves.SaveMarketing(kStage, {{1, 2}, {2, 1}});
-    saves.SaveStarPass(kStage, StarPassInfo{kPassLevel, 9, {{.level = 1, .isFreeConfirmed = true}}});
+    saves.SaveUnlockInfo(kStage, {kZonesBought});
+    saves.SaveStarPass(kStage, StarPassInfo{.starPoint = StarPassManager::EarnedPoints(kStage),
+                                            .listRewardConfirm = {{.level = 1, .isFreeConfirmed = true}}});
 }
 
 void HireTwoWorkers() {

@@ -2,6 +2,8 @@
 
 #include <limits>
 
+#include "engine/core/Log.h"
+#include "engine/storage/SaveFiles.h"
 #include "engine/storage/SaveFolder.h"
 #include "foundation/core/TwEventSystem.h"
 #include "foundation/data/CReferenceManager.h"
@@ -71,6 +73,29 @@ int CurrentStage() {
 
 }  // namespace
 
+int StarPassManager::EarnedPoints(int stage) {
+    SaveManager& saves = SaveManager::Instance();
+    const auto config = [](std::string_view key) {
+        return std::int64_t(std::max(CReferenceManager::StaticGetCommonConfig<int>(key), 0));
+    };
+    std::int64_t points = 0;
+    const int highest = saves.LoadUnlockInfo(stage).value_or(UnlockInfo()).ID;
+    if (const auto* zones = CReferenceManager::Instance().FindRefTriggerGuide(stage)) {
+        for (const RefTriggerGuide& zone : *zones) {
+            if (zone.Order <= highest) points += std::max(zone.StarPoint, 0);
+        }
+    }
+    const Define::PlayerInfo keeper = saves.LoadPlayerInfo(stage);
+    points +=
+        (std::int64_t(keeper.speedLevel) + keeper.capacityLevel + keeper.bonusLevel) * config("PlayerCompleteStar");
+    // A worker starts at level 1 when hired, which earns nothing.
+    for (const WorkerInfo& worker : saves.LoadWorker(stage).value_or(std::vector<WorkerInfo>()))
+        points += std::max(worker.Level - 1, 0) * config("WorkerCompleteStar");
+    for (const MarketingInfo& skill : saves.LoadMarketing(stage).value_or(std::vector<MarketingInfo>()))
+        points += std::int64_t(std::max(skill.SkillLevel, 0)) * config("MarketingCompleteStar");
+    return int(std::min<std::int64_t>(points, std::numeric_limits<int>::max()));
+}
+
 void StarPassManager::OnEnable() {
     if (ShopManager::IsValid())
         ShopManager::Instance().OnPurchaseSuccess.Add(this, &StarPassManager::OnPurchaseSuccess);
@@ -100,7 +125,10 @@ void StarPassManager::OnQuit() {
 }
 
 void StarPassManager::LoadStarPass() {
-    m_starPassInfo = SaveManager::Instance().LoadStarPass(CurrentStage()).value_or(StarPassInfo());
+    const std::optional<StarPassInfo> saved = SaveManager::Instance().LoadStarPass(CurrentStage());
+    m_starPassInfo = saved.value_or(StarPassInfo());
+    CatchUp(saved.has_value());
+    Climb();
     OnStarPassLevelChanged.Raise(m_starPassInfo.level);
     AnnouncePoints();
 }
@@ -123,12 +151,33 @@ void StarPassManager::AnnouncePoints() {
     OnStarPassChanged.Raise(float(m_starPassInfo.starPoint), float(Need(m_starPassInfo.level)));
 }
 
+void StarPassManager::Climb() {
+    StarPassInfo& info = m_starPassInfo;
+    for (; Need(info.level) != -1 && info.starPoint >= Need(info.level); ++info.level)
+        info.starPoint -= Need(info.level);
+}
+
+void StarPassManager::CatchUp(bool isSaved) {
+    const int stage = CurrentStage(), earned = EarnedPoints(stage);
+    int held = m_starPassInfo.starPoint;
+    for (int level = 0; level < m_starPassInfo.level; ++level) held = CappedSum(held, std::max(Need(level), 0));
+    if (held >= earned) return;
+    if (isSaved) {
+        Engine::Log::Warning(
+            "{} holds {} star points, fewer than the {} that the stage's zones and levels earned: it "
+            "catches up with them",
+            Engine::SaveFiles::FileName("starpass" + std::to_string(stage)), held, earned);
+    }
+    m_starPassInfo.starPoint = CappedSum(m_starPassInfo.starPoint, earned - held);
+    Climb();
+    Save();
+}
+
 void StarPassManager::AddStarPoint(int point, bool isDelay) {
     StarPassInfo& info = m_starPassInfo;
     const int levelBefore = info.level;
     info.starPoint = CappedSum(info.starPoint, point);
-    for (; Need(info.level) != -1 && info.starPoint >= Need(info.level); ++info.level)
-        info.starPoint -= Need(info.level);
+    Climb();
 
     if (info.level > levelBefore && isDelay) {
         TwEventSystem::Instance().Subscribe<EventFocusPlayerComplete>({this, &StarPassManager::OnFocusPlayerComplete});

@@ -44,6 +44,10 @@ public:
     /// The points for a watched advertisement.
     void AddStarPoint(bool isDelay);
 
+    /// The fewest star points that a stage's saved progress has earned: its zones up to the highest bought, and each
+    /// level bought for the keeper, a worker or a marketing skill.
+    static int EarnedPoints(int stage);
+
     /// Of the current level, in the best track that is owned.
     int GetEarnGoldPerSec() const;
     std::int64_t CalculateOfflineReward(int offlineTimeSec) const;
@@ -78,6 +82,12 @@ private:
     void OnFocusPlayerComplete(const EventFocusPlayerComplete&);
     void OpenLevelUpPopup();
     void AnnouncePoints();
+    /// Takes the level up as far as the points reach.
+    void Climb();
+    /// A zone or a level that was bought is never offered again, so a record that was lost, set aside as damaged or
+    /// left behind gets at least the points that the stage's other records earned, else its top would be out of
+    /// reach for good. One that was saved says so.
+    void CatchUp(bool isSaved);
     /// The points from `level` to the next; -1 when there is none.
     int Need(int level) const;
     /// Stores a stage's record. The current stage's is also the one in memory.
