@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
@@ -99,6 +101,40 @@ TEST_F(Storage, ARecordSavedOftenKeepsOneVersionBeforeAndIsWholeAfterACutOffAtAn
         EXPECT_THAT(SetAside(), IsEmpty());
         EXPECT_THAT(Leftovers(), IsEmpty());
     }
+}
+
+// What the game did not put in the folder is never read or written through, and a read never waits.
+TEST(FileSystemEntries, OnlyARegularFileOfASavesSizeIsReadAndNothingIsWrittenThrough) {
+    const TempFolder folder;
+    const fs::path outside = folder.Path() / "outside.json", saves = folder.Path() / "saves";
+    const std::pair<const char*, std::function<void(const fs::path&)>> entries[] = {
+        {"a link", [&](const fs::path& entry) { fs::create_symlink(outside, entry); }},
+        {"a link that leads nowhere", [&](const fs::path& entry) { fs::create_symlink(saves / "none", entry); }},
+        {"a pipe", [](const fs::path& entry) { ASSERT_EQ(mkfifo(entry.c_str(), 0600), 0); }},
+        {"an empty folder", [](const fs::path& entry) { fs::create_directory(entry); }},
+        {"a file larger than any save", [](const fs::path& entry) {
+             WriteFile(entry, "[");
+             fs::resize_file(entry, FileSystem::kLargestFile + 1);
+         }}};
+    FileSystem files;
+    for (const auto& [kind, make] : entries) {
+        SCOPED_TRACE(kind);
+        fs::remove_all(saves);
+        fs::create_directories(saves);
+        WriteFile(outside, "the player's own");
+        const fs::path entry = saves / "level.json";
+        make(entry);
+        EXPECT_TRUE(files.Exists(entry));
+        EXPECT_THROW(files.Read(entry), NotAFileError);
+        files.Write(entry, "2");
+        EXPECT_TRUE(files.IsFile(entry));
+        EXPECT_EQ(files.Read(entry), "2");
+        EXPECT_EQ(ReadFile(outside), "the player's own");
+    }
+    fs::create_directories(saves / "full" / "inside");
+    EXPECT_THROW(files.Write(saves / "full", "2"), std::system_error);
+    EXPECT_THROW(files.Remove(saves / "full"), std::system_error);
+    EXPECT_TRUE(fs::exists(saves / "full" / "inside"));
 }
 
 // A kill between making the kept version and putting the new one in place leaves two names of one file.

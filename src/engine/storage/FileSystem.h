@@ -37,7 +37,8 @@ public:
     /// Throws a NotAFileError for anything but a regular file of at most kLargestFile bytes.
     virtual std::string Read(const Path& file);
     /// Makes the file or writes over it, and makes its folder if need be. Anything else under the name (a link, a
-    /// pipe, a device, another name of the same file) is replaced by a new file and keeps what it had; a folder fails.
+    /// pipe, a device, another name of the same file, an empty folder) is replaced by a new file, and what it leads
+    /// to keeps what it had; a folder with anything in it fails.
     virtual void Write(const Path& file, std::string_view contents);
     /// Returns once the file's contents would survive a power cut.
     virtual void Flush(const Path& file);
