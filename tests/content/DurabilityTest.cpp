@@ -11,6 +11,7 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 
+#include "engine/core/Json.h"
 #include "engine/storage/FileSystem.h"
 #include "engine/storage/SaveFolder.h"
 #include "foundation/data/CReferenceManager.h"
@@ -248,6 +249,7 @@ TEST_F(Durability, WhatIsPlantedInTheFolderIsNamedOnceAndThePlayOnIsSaved) {
     Play();
     const Progress sound = Progress::Now();
     const Define::PlayerInfo soundLevels = GameManager::Instance().PlayerInfo();
+    const std::int64_t soundMoney = GameManager::Instance().Money();
     Crash();
     const TempFolder soundSaves, outside;
     fs::copy(SaveDir(), soundSaves.Path());
@@ -284,6 +286,25 @@ TEST_F(Durability, WhatIsPlantedInTheFolderIsNamedOnceAndThePlayOnIsSaved) {
     const auto both = [](auto first, auto second) {
         return [=](const fs::path& saves) { first(saves), second(saves); };
     };
+    const auto preference = [](std::string file, std::string name, std::string value) {
+        return [=](const fs::path& saves) {
+            Json entries = Json::Parse(ReadFile(saves / file));
+            entries.Set(EncryptedPreferences::EncryptString(name), EncryptedPreferences::EncryptString(value));
+            WriteFile(saves / file, entries.Dump());
+        };
+    };
+    const auto copies = [](std::string name, int count) {
+        return [=](const fs::path& saves) {
+            const Json first = Json::Parse(ReadFile(saves / name)).AsArray().at(0);
+            WriteFile(saves / name, Json(Json::Array(std::size_t(count), first)).Dump());
+        };
+    };
+    // The gold that the keeper's next level costs: what the kept preferences held before he paid for it.
+    const std::int64_t price = CReferenceManager::Instance()
+                                   .GetRefPlayerLvUp(1, Define::ePlayerSkill::SPEED, soundLevels.speedLevel)
+                                   ->GoldCost;
+    const int lastZone = int(CReferenceManager::Instance().FindRefTriggerGuide(1)->size());
+    const std::string farZone = fmt::format(R"({{"ID": {}}})", lastZone - 1);
 
     // A row plants something in a copy of a sound save folder, beside a folder outside it that holds `victim.json`,
     // a record of two zones and a list that would delete records. Then the game is launched and a stage is played, and:
@@ -293,6 +314,7 @@ TEST_F(Durability, WhatIsPlantedInTheFolderIsNamedOnceAndThePlayOnIsSaved) {
     // - the launch finds the sound progress, or one commit less of it when `isSetAside` (the kept version of the
     //   entry took its place); and the stage's progress is on the disk afterwards.
     // `disk`, when given, is what the first launch reads through; `check` looks further at what it made of the entry.
+    // A row that plants progress of its own (`isProgressPlanted`) leaves that to `check`.
     struct Planting {
         std::string what;
         std::function<void(const fs::path& saves)> plant;
@@ -300,6 +322,7 @@ TEST_F(Durability, WhatIsPlantedInTheFolderIsNamedOnceAndThePlayOnIsSaved) {
         bool isSetAside = false;
         std::function<std::unique_ptr<FileSystem>()> disk = {};
         std::function<void()> check = {};
+        bool isProgressPlanted = false;
     };
     const Planting rows[] = {
         {"the preferences' kept version, a link out", link(victim, "preferences.json.bak"), "preferences.json.bak"},
@@ -336,6 +359,51 @@ TEST_F(Durability, WhatIsPlantedInTheFolderIsNamedOnceAndThePlayOnIsSaved) {
              EXPECT_EQ(ReadFile(SaveDir() / "playerinfo1.json"), ReadFile(soundSaves.Path() / "playerinfo1.json"));
              EXPECT_FALSE(fs::exists(SaveDir() / "playerinfo1.json.damaged-1"));
          }},
+        // Under the size that any save may have, so that the copies are what gives it away.
+        {"a pen record of 50,000 copies of one pen",
+         copies("peninfo1.json", 50'000),
+         "comes 50000 times",
+         true,
+         {},
+         [&] {
+             EXPECT_TRUE(fs::exists(SaveDir() / "peninfo1.json.damaged-1"));
+             EXPECT_LT(SaveManager::Instance().LoadPen(1)->size(), 10u);
+         }},
+        {"the wallet damaged right after a level-up, the kept one from before it was paid",
+         both(preference("preferences.json", "money1", "garbage"),
+              preference("preferences.json.bak", "money1", std::to_string(soundMoney + price))),
+         "money1",
+         false,
+         {},
+         [&] {
+             EXPECT_LE(GameManager::Instance().Money(), soundMoney);
+             EXPECT_EQ(GameManager::Instance().PlayerInfo().speedLevel, soundLevels.speedLevel);
+         }},
+        {"a highest zone far beyond every other record, in both versions",
+         both(file("unlockinfo1.json", farZone), file("unlockinfo1.json.bak", farZone)),
+         "starpass1.json",
+         false,
+         {},
+         [&] {
+             // The stage can still be cleared: the last zone, and the keeper's levels with the stars that his
+             // panel gives for them.
+             GrantNextZone();
+             GameManager& game = GameManager::Instance();
+             const int stars = CReferenceManager::StaticGetCommonConfig<int>("PlayerCompleteStar");
+             const auto levels = [&] {
+                 const Define::PlayerInfo keeper = game.PlayerInfo();
+                 return keeper.speedLevel + keeper.capacityLevel + keeper.bonusLevel;
+             };
+             for (int level = 0; level < Define::PlayerInfo::MAX_SKILL_LEVEL; ++level) {
+                 const int before = levels();
+                 game.PlayerSpeedLevelUp(Define::eCurrencyType::AD);
+                 game.PlayerPickupLevelUp(Define::eCurrencyType::AD);
+                 game.PlayerRevenueLevelUp(Define::eCurrencyType::AD);
+                 StarPassManager::Instance().AddStarPoint((levels() - before) * stars, false);
+             }
+             EXPECT_TRUE(game.IsStageClear());
+         },
+         true},
     };
     for (const Planting& row : rows) {
         SCOPED_TRACE(row.what);
@@ -373,7 +441,8 @@ TEST_F(Durability, WhatIsPlantedInTheFolderIsNamedOnceAndThePlayOnIsSaved) {
             EXPECT_THAT(lines(), testing::ElementsAre(testing::HasSubstr(row.named)));
         }
         EXPECT_EQ(Entries(outside.Path()), outsideBefore);
-        if (row.isSetAside) {
+        if (row.isProgressPlanted) {
+        } else if (row.isSetAside) {
             EXPECT_GE(launched.zones, sound.zones - 1);
             EXPECT_LE((launched.zones != sound.zones) + (launched.penSizes != sound.penSizes) +
                           (launched.workers != sound.workers) + (launched.passes != sound.passes),
