@@ -61,11 +61,12 @@ Session::~Session() {
 
 void Session::Start() {
     m_runtime.emplace(m_options);
-    if (m_saving == Saving::AsTheGameDoes) {
-        SaveFolder::CommitFramesBeside();
-    } else {
-        SaveFolder::UseFileSystem(m_files ? m_files() : std::make_unique<UnflushedFileSystem>());
+    if (m_files) {
+        SaveFolder::UseFileSystem(m_files());
+    } else if (m_saving == Saving::Quick) {
+        SaveFolder::UseFileSystem(std::make_unique<UnflushedFileSystem>());
     }
+    if (m_saving == Saving::AsTheGameDoes) SaveFolder::CommitFramesBeside();
     Desktop::InstallServices(std::make_unique<AlwaysOnline>());
     Content::InstallGame();
 }

@@ -26,7 +26,8 @@ public:
     /// them, each version flushed and the folder synced, on the save thread beside the frames.
     enum class Saving { Quick, AsTheGameDoes };
 
-    /// Without a folder the saves go to a temporary one. Saved quickly, they are not flushed unless `files` says so.
+    /// Without a folder the saves go to a temporary one. They go through `files` when it is given; else saved
+    /// quickly, they are not flushed.
     explicit Session(std::uint64_t seed = 1, std::filesystem::path saveDir = {}, FileSystemMaker files = {},
                      Saving saving = Saving::Quick);
     Session(const Session&) = delete;
