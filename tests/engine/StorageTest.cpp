@@ -324,6 +324,33 @@ TEST_F(Commit, AFrameLeavesItsCommitBesideItAndAPauseOrAQuitWaitsForIt) {
     }
 }
 
+// The end of the run saves what frames left while the save thread was busy, as they left it, but what the commit under
+// way set aside meanwhile stays as it is.
+TEST_F(Commit, WhatTheEndOfTheRunSavesSetsNothingAsideTwice) {
+    struct FirstRenameFails : SlowDisk {
+        using SlowDisk::SlowDisk;
+        void Rename(const Path& from, const Path& to) override {
+            if (std::exchange(m_isFirst, false)) throw std::system_error(std::make_error_code(std::errc::io_error));
+            SlowDisk::Rename(from, to);
+        }
+        bool m_isFirst = true;
+    };
+    WriteFile(LevelFile(), "damaged");
+    Crash();
+    SaveFolder::CommitFramesBeside();
+    SlowDisk::Gate gate;
+    SaveFolder::UseFileSystem(std::make_unique<FirstRenameFails>(gate));
+    for (const int level : {5, 6}) {
+        Object::Create("saver").AddComponent<Saver>().m_onUpdate = [level] { SaveFiles::Save("level", level); };
+        Step();
+    }
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("level.json")));
+    gate.opener.set_value();
+    Crash();
+    EXPECT_EQ(Level(), 6);
+    EXPECT_THAT(SetAside(), ElementsAre("damaged"));
+}
+
 TEST_F(Commit, AListLeftBehindIsCarriedOutEvenIfThatIsCutOffToo) {
     int listsLeft = 0;
     for (int kill = 0;; ++kill) {

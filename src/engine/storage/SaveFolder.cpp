@@ -184,6 +184,11 @@ public:
     }
 
     Version Take() { return {this, m_name, m_path, m_contents, m_isDamaged, m_isKeptDamaged, m_changes}; }
+    /// A version taken before the last commit was heard of: what that set aside is not set aside again.
+    void Refresh(Version& version) const {
+        version.isDamaged = version.isDamaged && m_isDamaged;
+        version.isKeptDamaged = version.isKeptDamaged && m_isKeptDamaged;
+    }
     /// After a commit of `version`, whether or not it went through: what it set aside stays set aside.
     void Return(const Version& version, bool isCommitted) {
         m_isDamaged = version.isDamaged;
@@ -323,7 +328,10 @@ struct Folder : System {
     ~Folder() override {
         try {
             Finish();
-            if (held) CommitVersions(*std::exchange(held, std::nullopt));
+            if (held) {
+                for (Version& version : *held) version.file->Refresh(version);
+                CommitVersions(*std::exchange(held, std::nullopt));
+            }
         } catch (...) {
             Log::Error("the last save could not be made");
         }
