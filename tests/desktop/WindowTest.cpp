@@ -155,9 +155,12 @@ TEST_F(ProgramTest, ItIsPlayedWithTheMouseHoldsItsSavesAndQuitsOnASignal) {
 
 TEST_F(ProgramTest, AHangUpAnInterruptOrATerminationQuitsWithTheLeaveTimeStored) {
     VirtualDisplay display;
-    for (const int signal : {SIGHUP, SIGINT, SIGTERM}) {
-        SCOPED_TRACE(sigabbrev_np(signal));
-        const std::string saves = Saves() + sigabbrev_np(signal);
+    // The last is started with hang-ups ignored, as by nohup, and goes on ignoring them.
+    for (const auto& [stop, isHangUpIgnored] :
+         {std::pair(SIGHUP, false), std::pair(SIGINT, false), std::pair(SIGTERM, false), std::pair(SIGTERM, true)}) {
+        const std::string name = std::string(sigabbrev_np(stop)) + (isHangUpIgnored ? " with hang-ups ignored" : "");
+        SCOPED_TRACE(name);
+        const std::string saves = Saves() + name;
         const auto leaveTime = [&]() -> std::optional<std::string> {
             try {
                 const Json preferences = Json::Parse(ReadFile(saves + "/preferences.json"));
@@ -167,14 +170,21 @@ TEST_F(ProgramTest, AHangUpAnInterruptOrATerminationQuitsWithTheLeaveTimeStored)
                 return std::nullopt;
             }
         };
+        const auto previous = signal(SIGHUP, isHangUpIgnored ? SIG_IGN : SIG_DFL);
         Process game({FERNHOLLOW_PROGRAM, "--save-dir", saves});
+        signal(SIGHUP, previous);
         display.FindWindow();
         // The stage empties the leave time once it has counted the time away.
         ASSERT_TRUE(Eventually([&] {
             display.Do("mousemove --window WINDOW 200 652 click 1 mousemove --window WINDOW 360 750 click 1 sleep 0.3");
             return leaveTime() == "";
         })) << game.Errors();
-        game.Signal(signal);
+        if (isHangUpIgnored) {
+            game.Signal(SIGHUP);
+            display.Do("sleep 0.5");
+            EXPECT_EQ(leaveTime(), "") << "it quit on a hang-up";
+        }
+        game.Signal(stop);
         EXPECT_EQ(game.Wait(), EXIT_SUCCESS);
         EXPECT_THAT(leaveTime(), Optional(Not(IsEmpty())));
     }
