@@ -56,8 +56,10 @@ protected:
     }
     ~Durability() override { Log::SetSink(m_previousSink); }
 
-    /// A zone, and now and then something else.
+    /// A zone, and now and then something else, as one commit: a purchase made in play is made inside one frame,
+    /// and its star points with it.
     static void BuySomething() {
+        const SaveFolder::Batch purchase;
         const CReferenceManager& tables = CReferenceManager::Instance();
         GameManager& game = GameManager::Instance();
         if (!UnlockZoneManager::Instance().IsUnlockComplete()) GrantNextZone();
