@@ -6,6 +6,7 @@
 #include "content/Game.h"
 #include "desktop/FrameLoop.h"
 #include "desktop/services/DesktopServices.h"
+#include "engine/core/KeptThreads.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/storage/SaveFolder.h"
@@ -49,9 +50,7 @@ void Play(RuntimeOptions options) {
     Desktop::RunInWindow({.title = "Fernhollow", .icon = "app_icon", .firstScene = Content::kFirstScene});
 }
 
-}  // namespace
-
-int main(int count, char** arguments) {
+int Run(int count, char** arguments) {
     try {
         RuntimeOptions options;
         if (const std::optional<int> status = ReadArguments(count, arguments, options)) return *status;
@@ -61,4 +60,12 @@ int main(int count, char** arguments) {
         fmt::print(stderr, "fernhollow: {}\n", error.what());
         return EXIT_FAILURE;
     }
+}
+
+}  // namespace
+
+int main(int count, char** arguments) {
+    const int status = Run(count, arguments);
+    KeptThreads::EndAll();
+    return status;
 }

@@ -1,8 +1,11 @@
 #include <fmt/format.h>
 
+#include "engine/core/KeptThreads.h"
 #include "playtest/Commands.h"
 
-int main(int count, char** arguments) {
+namespace {
+
+int Run(int count, char** arguments) {
     CLI::App app("Plays and inspects Fernhollow without a window.", "playtest");
     app.require_subcommand(1);
     Playtest::AddCampaign(app);
@@ -19,4 +22,12 @@ int main(int count, char** arguments) {
         fmt::print(stderr, "playtest: {}\n", error.what());
         return EXIT_FAILURE;
     }
+}
+
+}  // namespace
+
+int main(int count, char** arguments) {
+    const int status = Run(count, arguments);
+    Engine::KeptThreads::EndAll();
+    return status;
 }

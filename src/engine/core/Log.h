@@ -21,8 +21,10 @@ enum class Level { Info, Warning, Error };
 
 using Sink = std::function<void(Level, std::string_view)>;
 
-/// Sends the log to `sink`, or to standard error when it is empty. Returns the sink before it.
+/// Sends the log to `sink`, or to standard error when it is empty. Returns the sink before it, which no line reaches
+/// once this has returned.
 Sink SetSink(Sink sink);
+/// From any thread. The sink is called for one line at a time.
 void Write(Level level, std::string_view line);
 
 template <class... Args>

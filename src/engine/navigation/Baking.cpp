@@ -17,6 +17,7 @@
 #include <DetourNavMeshBuilder.h>
 #include <Recast.h>
 
+#include "engine/core/KeptThreads.h"
 #include "engine/core/Log.h"
 
 namespace Engine::Navigation {
@@ -100,7 +101,7 @@ struct Grid {
 
 /// Threads kept for building tiles, so that a rebuild does not wait for new ones to start. For the main thread: one
 /// round at a time uses them.
-class Builders {
+class Builders final : public KeptThreads {
 public:
     static Builders& Shared() {
         static Builders builders;
@@ -115,7 +116,8 @@ public:
     }
 
     /// Runs `work` on up to `threads` of them at once, once the last round is done, and returns at once; `work`
-    /// must live until Join. With no thread to be had, it runs on the calling one before this returns.
+    /// must live until Join. With no thread to be had, or none that may be started, it runs on the calling one before
+    /// this returns.
     void Start(std::size_t threads, const std::function<void()>& work) {
         Join();
         Grow(threads);
@@ -143,8 +145,14 @@ public:
 private:
     Builders() = default;
 
+    /// Once the last round is done.
+    void End() override {
+        Join();
+        m_threads.clear();
+    }
+
     void Grow(std::size_t wanted) {
-        while (m_threads.size() < wanted) {
+        while (m_threads.size() < wanted && MayStart()) {
             try {
                 m_threads.emplace_back([this, index = m_threads.size(), seen = m_round](std::stop_token stop) {
                     Serve(stop, index, seen);

@@ -7,11 +7,13 @@
 #include <mutex>
 #include <regex>
 #include <set>
+#include <system_error>
 #include <thread>
 #include <unordered_map>
 
 #include <pango/pangocairo.h>
 
+#include "engine/core/KeptThreads.h"
 #include "engine/core/Log.h"
 #include "engine/core/Owned.h"
 
@@ -50,19 +52,20 @@ constexpr std::size_t kFirstSweep = 256;
 /// Pango's layouts share their fonts and the fonts' caches, so one thread at a time may use any of them.
 std::mutex g_pango;
 
-/// Does the work on texts that need not hold up the game's thread. Its threads last as long as the process.
-class PictureThread {
+/// Does the work on texts that need not hold up the game's thread. Its threads start with its first task, and end
+/// with the others that the game keeps.
+class PictureThread final : public KeptThreads {
 public:
     /// One thread, which takes its tasks one after another: it shapes texts, loads fonts and lets go of what Pango
     /// held for a text.
     static PictureThread& Instance() {
-        static auto* thread = new PictureThread(1);  // never ended, so that no text outlives it
+        static auto* thread = new PictureThread(1);  // never destroyed, so that no text outlives it
         return *thread;
     }
     /// A few threads for the pictures of texts. Pango draws for one of them at a time, but most of a picture is its
     /// outline, which they draw side by side.
     static PictureThread& Painters() {
-        static auto* painters = new PictureThread(kPainters);  // never ended, as above
+        static auto* painters = new PictureThread(kPainters);  // never destroyed, as above
         return *painters;
     }
 
@@ -86,19 +89,50 @@ public:
 private:
     static constexpr int kPainters = 3;
 
-    explicit PictureThread(int threads) {
-        for (int i = 0; i < threads; ++i) m_threads.emplace_back([this] { Work(); });
+    explicit PictureThread(int threads) : m_count(threads) {}
+
+    /// Once it has no threads and may not start them, the task is done at once, on the calling thread.
+    void Post(std::function<void()> task) {
+        {
+            const std::scoped_lock lock(m_mutex);
+            if (!m_threads.empty() || Start()) {
+                m_tasks.push_back(std::move(task));
+                m_added.notify_one();
+                return;
+            }
+        }
+        task();
     }
 
-    void Post(std::function<void()> task) {
+    /// Under the lock. False when there are none to be had.
+    bool Start() {
+        if (!MayStart()) return false;
+        try {
+            while (int(m_threads.size()) < m_count) m_threads.emplace_back([this] { Work(); });
+        } catch (const std::system_error&) {
+            if (m_threads.empty()) return false;  // the threads there are do it all
+        }
+        return true;
+    }
+
+    /// The tasks that are waiting are done first, and those that they give it.
+    void End() override {
+        std::vector<std::thread> threads;
+        {
+            const std::scoped_lock lock(m_mutex);
+            threads = std::exchange(m_threads, {});
+            m_isEnding = true;
+            m_added.notify_all();
+        }
+        for (std::thread& thread : threads) thread.join();
         const std::scoped_lock lock(m_mutex);
-        m_tasks.push_back(std::move(task));
-        m_added.notify_one();
+        m_isEnding = false;
     }
 
     void Work() {
         for (std::unique_lock lock(m_mutex);;) {
-            m_added.wait(lock, [&] { return !m_tasks.empty(); });
+            m_added.wait(lock, [&] { return !m_tasks.empty() || m_isEnding; });
+            if (m_tasks.empty()) return;
             std::function<void()> task = std::move(m_tasks.front());
             m_tasks.pop_front();
             lock.unlock();
@@ -108,10 +142,12 @@ private:
         }
     }
 
+    const int m_count;
     std::mutex m_mutex;
     std::condition_variable m_added;
     std::deque<std::function<void()>> m_tasks;
     std::vector<std::thread> m_threads;
+    bool m_isEnding = false;  ///< its threads leave once there is nothing left to do
 };
 
 template <class T>
@@ -479,29 +515,42 @@ std::shared_ptr<const TextBlock> TextBlock::Share(std::string_view text, const T
     static std::unordered_map<std::string, std::vector<Made>> made;  // by text
     static std::size_t sweepAt = kFirstSweep;
 
-    const std::scoped_lock lock(guard);
-    if (made.size() >= sweepAt) {
-        for (auto& [words, blocks] : made) std::erase_if(blocks, [](const Made& one) { return one.block.expired(); });
-        std::erase_if(made, [](const auto& entry) { return entry.second.empty(); });
-        sweepAt = std::max(kFirstSweep, 2 * made.size());
-    }
-    std::vector<Made>& same = made[std::string(text)];
-    std::erase_if(same, [](const Made& one) { return one.block.expired(); });
-    for (const Made& one : same) {
-        if (one.style == style && one.box == box && one.tag == language.tag && one.rightToLeft == language.rightToLeft)
-            return one.block.lock();
-    }
-    std::shared_ptr<TextBlock> block;
-    if (isBeside) {
-        block.reset(new TextBlock(Later{}, style));
+    std::unique_lock lock(guard);
+    const auto find = [&]() -> std::pair<std::shared_ptr<const TextBlock>, std::vector<Made>&> {
+        if (made.size() >= sweepAt) {
+            for (auto& [words, blocks] : made)
+                std::erase_if(blocks, [](const Made& one) { return one.block.expired(); });
+            std::erase_if(made, [](const auto& entry) { return entry.second.empty(); });
+            sweepAt = std::max(kFirstSweep, 2 * made.size());
+        }
+        std::vector<Made>& same = made[std::string(text)];
+        std::erase_if(same, [](const Made& one) { return one.block.expired(); });
+        for (const Made& one : same) {
+            if (one.style == style && one.box == box && one.tag == language.tag &&
+                one.rightToLeft == language.rightToLeft)
+                return {one.block.lock(), same};
+        }
+        return {nullptr, same};
+    };
+    const auto keep = [&](std::vector<Made>& same, std::shared_ptr<const TextBlock> block) {
+        same.push_back({style, box, std::string(language.tag), language.rightToLeft, block});
+        return block;
+    };
+    if (auto [found, same] = find(); found) {
+        return found;
+    } else if (isBeside) {
+        std::shared_ptr<TextBlock> block(new TextBlock(Later{}, style));
         TextBlock* made = block.get();
         made->m_shaping = PictureThread::Instance().Add(
             [made, text = std::string(text), box, language] { made->Shape(text, box, language); });
-    } else {
-        block = std::make_shared<TextBlock>(text, style, box, language);
+        return keep(same, std::move(block));
     }
-    same.push_back({style, box, std::string(language.tag), language.rightToLeft, block});
-    return block;
+    // Shaping takes Pango's lock, so it is done outside this one, which a thread that holds Pango's may ask for.
+    lock.unlock();
+    auto block = std::make_shared<const TextBlock>(text, style, box, language);
+    lock.lock();
+    auto [found, same] = find();
+    return found ? found : keep(same, std::move(block));  // another thread may have made it meanwhile
 }
 
 TextBlock::~TextBlock() {
