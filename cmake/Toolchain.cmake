@@ -26,6 +26,10 @@ if(FERNHOLLOW_SANITIZE)
     add_compile_options(${sanitizers} -fno-omit-frame-pointer -D_GLIBCXX_ASSERTIONS)
     add_link_options(${sanitizers})
 endif()
+if(FERNHOLLOW_SANITIZE_THREADS)
+    add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
+    add_link_options(-fsanitize=thread)
+endif()
 
 # Sets `variable` to every source file below `folder`.
 function(glob_sources variable folder)

@@ -19,7 +19,7 @@ using State = Guest::GuestState;
 namespace Testing {
 namespace {
 
-#ifdef __SANITIZE_ADDRESS__
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
 constexpr int kMinutes = 20;
 #else
 constexpr int kMinutes = 120;

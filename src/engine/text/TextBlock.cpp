@@ -32,6 +32,24 @@ extern "C" const char* __lsan_default_options() {
 }
 #endif
 
+#ifdef __SANITIZE_THREAD__
+/// The libraries are built without the checks, and keep their own state with atomic operations that the checker cannot
+/// see, so it takes what they do inside for races. It still checks everything that the game's own code does. Mesa's
+/// driver, which the window loads and unloads, and which calls a compiler of its own, is left out by its reports.
+extern "C" const char* __tsan_default_suppressions() {
+    return "called_from_lib:libglib-2.0.so\n"
+           "called_from_lib:libgobject-2.0.so\n"
+           "called_from_lib:libgio-2.0.so\n"
+           "called_from_lib:libfontconfig.so\n"
+           "called_from_lib:libpango-1.0.so\n"
+           "called_from_lib:libpangoft2-1.0.so\n"
+           "called_from_lib:libpangocairo-1.0.so\n"
+           "called_from_lib:libcairo.so\n"
+           "called_from_lib:librsvg-2.so\n"
+           "race:swrast_dri.so\n";
+}
+#endif
+
 namespace Engine {
 namespace {
 
