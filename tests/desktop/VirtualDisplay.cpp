@@ -39,7 +39,18 @@ Process::Process(const std::vector<std::string>& command) {
                                      0600);
     posix_spawn_file_actions_addopen(&files, STDERR_FILENO, (m_folder.Path() / "err").c_str(), O_WRONLY | O_CREAT,
                                      0600);
-    const int error = posix_spawnp(&m_id, arguments[0], &files, nullptr, arguments.data(), environ);
+    // A shell that starts the tests in the background has them ignore interrupts, which a program started from
+    // here would inherit: it starts with them as a player's terminal gives them.
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    sigset_t interrupts;
+    sigemptyset(&interrupts);
+    sigaddset(&interrupts, SIGINT);
+    sigaddset(&interrupts, SIGQUIT);
+    posix_spawnattr_setsigdefault(&attributes, &interrupts);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
+    const int error = posix_spawnp(&m_id, arguments[0], &files, &attributes, arguments.data(), environ);
+    posix_spawnattr_destroy(&attributes);
     posix_spawn_file_actions_destroy(&files);
     if (error != 0) throw std::system_error(error, std::generic_category(), command[0]);
 }
