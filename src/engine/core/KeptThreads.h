@@ -9,7 +9,7 @@ namespace Engine {
 /// EndAll ends the threads of every set. Each program calls it on its way out of main, so that no thread is at work
 /// while the statics that its tasks use are destroyed. A fork calls it too, so that the copy counts on no kept thread
 /// that it lacks and finds no lock that one held; the process and its copy each start threads again as they need them.
-/// Sets are made, ended and destroyed on the main thread.
+/// Neither is for a thread of a set, which would wait for itself.
 class KeptThreads {
 public:
     KeptThreads(const KeptThreads&) = delete;
