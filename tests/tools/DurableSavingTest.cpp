@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <mutex>
 #include <set>
 #include <thread>
@@ -75,9 +76,18 @@ TEST(DurableSaving, EveryVersionIsFlushedBeforeItGoesInAndTheFolderIsSyncedAroun
         Session session(
             1, {}, [&] { return std::make_unique<NotedDisk>(steps, lock); }, Session::Saving::AsTheGameDoes);
         session.LaunchInto(1, 3);
+        const auto listsSoFar = [&] {
+            const std::scoped_lock noted(lock);
+            return std::ranges::count_if(steps, [](const Step& step) { return step.to == ".journal"; });
+        };
         for (int purchase = 0; purchase < 6; ++purchase) {
+            const auto before = listsSoFar();
             Engine::Object::Create("buyer").AddComponent<Buyer>();
             session.RunFor(1);
+            // On a busy machine the frames outrun the save thread, which then takes several purchases in one commit.
+            for (const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+                 listsSoFar() == before && std::chrono::steady_clock::now() < end;)
+                session.Step();
         }
     }
     const std::scoped_lock noted(lock);
