@@ -60,6 +60,17 @@ long ThreadCount() {
     return std::distance(std::filesystem::directory_iterator("/proc/self/task"), {});
 }
 
+/// Whether the process comes down to `count` threads. A thread that has been joined can still be listed for a moment,
+/// until the system has finished with it.
+bool ComesDownTo(long count) {
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (ThreadCount() != count) {
+        if (std::chrono::steady_clock::now() > giveUp) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+}
+
 TEST(Threads, ACopyMadeByForkBuildsTilesAndShapesTextsAsTheProcessDoes) {
     Navigation::Surface surface;
     surface.Update(Park(0));
@@ -112,14 +123,14 @@ bool EndsEveryKeptThreadWithItsWork() {
     const bool hadThreads = ThreadCount() > before;
 
     KeptThreads::EndAll();
-    const bool isEnded = ThreadCount() == before;
+    const bool isEnded = ComesDownTo(before);
     const bool isDone = AreReady(queued);
     // Whatever comes later is done on the calling thread.
     const auto late = ShapeMany("eggs");
     surface.Update(Park(1));
     Navigation::Surface afresh;
     afresh.Update(Park(1));
-    const bool isLateDone = AreReady(late) && AreSame(surface, afresh) && ThreadCount() == before;
+    const bool isLateDone = AreReady(late) && AreSame(surface, afresh) && ComesDownTo(before);
     fmt::print(stderr, "threads {}, ended {}, done {}, later done {}\n", hadThreads, isEnded, isDone, isLateDone);
     return hadThreads && isEnded && isDone && isLateDone;
 }
