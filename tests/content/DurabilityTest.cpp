@@ -5,6 +5,7 @@
 #include <random>
 #include <ranges>
 #include <regex>
+#include <set>
 #include <thread>
 
 #include <sys/mman.h>
@@ -30,22 +31,34 @@ namespace {
 
 /// What a player has paid for.
 struct Progress {
-    int zones = 0, penSizes = 0, workers = 0, passes = 0;
+    int zones = 0, penSizes = 0, workers = 0, passes = 0, keeperLevels = 0;
 
     bool operator==(const Progress&) const = default;
     bool Covers(const Progress& earlier) const {
         return zones >= earlier.zones && penSizes >= earlier.penSizes && workers >= earlier.workers &&
-               passes >= earlier.passes;
+               passes >= earlier.passes && keeperLevels >= earlier.keeperLevels;
+    }
+    /// How many of the kinds differ.
+    int KindsApart(const Progress& other) const {
+        return (zones != other.zones) + (penSizes != other.penSizes) + (workers != other.workers) +
+               (passes != other.passes) + (keeperLevels != other.keeperLevels);
     }
 
     static Progress Now() {
+        const Define::PlayerInfo keeper = GameManager::Instance().PlayerInfo();
         Progress progress{.zones = UnlockZoneManager::Instance().UnlockZoneId(),
                           .workers = int(WorkerManager::Instance().WorkerList().size()),
-                          .passes = ShopManager::Instance().IsStarpassPremium()};
+                          .passes = ShopManager::Instance().IsStarpassPremium(),
+                          .keeperLevels = keeper.speedLevel + keeper.capacityLevel + keeper.bonusLevel};
         for (const PenUnlock* lot : PenManager::Instance().pens) progress.penSizes += lot->CurrentPenSize();
         return progress;
     }
 };
+
+std::ostream& operator<<(std::ostream& out, const Progress& p) {
+    return out << fmt::format("zones {}, pen sizes {}, workers {}, passes {}, keeper's levels {}", p.zones, p.penSizes,
+                              p.workers, p.passes, p.keeperLevels);
+}
 
 class Durability : public ParkTest {
 protected:
@@ -229,15 +242,25 @@ std::map<std::string, std::string> Entries(const fs::path& folder) {
     return entries;
 }
 
-/// A disk whose reads of one file fail with a fault of the disk, the first `failures` times.
+/// A disk that fails the reads of the files under some names with `error`, the first `failures` times: the
+/// files themselves, which take their fault along when they are renamed, and leave their names sound.
 struct FaultyDisk : FileSystem {
-    FaultyDisk(std::string name, int failures) : m_name(std::move(name)), m_failures(failures) {}
+    FaultyDisk(std::set<std::string> names, int failures, int error = EIO)
+        : m_names(std::move(names)), m_failures(failures), m_error(error) {}
     std::string Read(const Path& file) override {
-        if (file.filename() == m_name && m_failures-- > 0) throw std::system_error(EIO, std::generic_category());
+        if (m_names.contains(file.filename()) && m_failures-- > 0)
+            throw std::system_error(m_error, std::generic_category());
         return FileSystem::Read(file);
     }
-    std::string m_name;
-    int m_failures;
+    void Rename(const Path& from, const Path& to) override {
+        FileSystem::Rename(from, to);
+        if (m_names.erase(from.filename()))
+            m_names.insert(to.filename());
+        else
+            m_names.erase(to.filename());
+    }
+    std::set<std::string> m_names;
+    int m_failures, m_error;
 };
 
 TEST_F(Durability, WhatIsPlantedInTheFolderIsNamedOnceAndThePlayOnIsSaved) {
@@ -325,6 +348,20 @@ TEST_F(Durability, WhatIsPlantedInTheFolderIsNamedOnceAndThePlayOnIsSaved) {
         std::function<std::unique_ptr<FileSystem>()> disk = {};
         std::function<void()> check = {};
         bool isProgressPlanted = false;
+        int lines = 1;  ///< that hold `named`
+        bool isNamedAgain = false;
+    };
+    const auto nothing = [](const fs::path&) {};
+    const int soundKeeperLevels = sound.keeperLevels;
+    // The record that the disk cannot read is kept as it was, the version that serves in its place is the one that
+    // the run shows, and a level bought again is saved: the next launch must see it.
+    const auto unreadableSetAside = [&](int levelsServed) {
+        return [&, levelsServed] {
+            EXPECT_EQ(ReadFile(SaveDir() / "playerinfo1.json.damaged-1"),
+                      ReadFile(soundSaves.Path() / "playerinfo1.json"));
+            EXPECT_EQ(Progress::Now().keeperLevels, levelsServed);
+            GameManager::Instance().PlayerSpeedLevelUp(Define::eCurrencyType::AD);
+        };
     };
     const Planting rows[] = {
         {"the preferences' kept version, a link out", link(victim, "preferences.json.bak"), "preferences.json.bak"},
@@ -336,7 +373,7 @@ TEST_F(Durability, WhatIsPlantedInTheFolderIsNamedOnceAndThePlayOnIsSaved) {
               link(victim, "unlockinfo1.json.tmp")),
          "unlockinfo1.json.tmp"},
         {"the list, a link out", link((outside.Path() / "list").string(), ".journal"), ".journal"},
-        {"a draft, a folder with a file in it", folder("junk.tmp"), "junk.tmp"},
+        {"a draft, a folder with a file in it", folder("junk.tmp"), "junk.tmp", false, {}, {}, false, 1, true},
         {"the list, a folder with a file in it", folder(".journal"), ".journal"},
         {"the list's draft, a folder with a file in it", folder(".journal.tmp"), ".journal.tmp"},
         {"a record's draft, a folder with a file in it", folder("unlockinfo1.json.tmp"), "unlockinfo1.json.tmp"},
@@ -351,16 +388,41 @@ TEST_F(Durability, WhatIsPlantedInTheFolderIsNamedOnceAndThePlayOnIsSaved) {
              fs::resize_file(saves / "unlockinfo1.json", std::uintmax_t(1) << 30);
          },
          "unlockinfo1.json cannot", true},
-        {"a read that the disk fails once", [](const fs::path&) {}, "", false,
-         [] { return std::make_unique<FaultyDisk>("playerinfo1.json", 1); },
-         [&] { EXPECT_EQ(GameManager::Instance().PlayerInfo().speedLevel, soundLevels.speedLevel); }},
-        {"a read that the disk fails every time", [](const fs::path&) {}, "playerinfo1.json", false,
-         [] { return std::make_unique<FaultyDisk>("playerinfo1.json", 1'000); },
-         [&] {
-             // Neither set aside nor written over.
-             EXPECT_EQ(ReadFile(SaveDir() / "playerinfo1.json"), ReadFile(soundSaves.Path() / "playerinfo1.json"));
-             EXPECT_FALSE(fs::exists(SaveDir() / "playerinfo1.json.damaged-1"));
+        {"a read that the disk fails once", nothing, "", false,
+         [] { return std::make_unique<FaultyDisk>(std::set<std::string>{"playerinfo1.json"}, 1); }},
+        {"a record that the disk fails to read every time", nothing, "playerinfo1.json", true,
+         [] { return std::make_unique<FaultyDisk>(std::set<std::string>{"playerinfo1.json"}, 1'000); },
+         unreadableSetAside(soundKeeperLevels - 1)},
+        {"a record that may not be read", nothing, "playerinfo1.json", true,
+         [] { return std::make_unique<FaultyDisk>(std::set<std::string>{"playerinfo1.json"}, 1'000, EACCES); },
+         unreadableSetAside(soundKeeperLevels - 1)},
+        {"both versions of a record that the disk fails to read", nothing, "playerinfo1.json", true,
+         [] {
+             return std::make_unique<FaultyDisk>(std::set<std::string>{"playerinfo1.json", "playerinfo1.json.bak"},
+                                                 1'000);
+         },
+         unreadableSetAside(0), false, 2},
+        {"a folder with a file in it as the kept version of a record of a stage that is wiped unread",
+         folder("peninfo2.json.bak"),
+         "peninfo2.json.bak",
+         false,
+         {},
+         [this] {
+             SaveManager::Instance().DeleteStageAllInfo(2);
+             EXPECT_EQ(ReadFile(SaveDir() / "peninfo2.json.damaged-1" / "notes.txt"), "the player's own");
          }},
+        {"a list that deletes a folder with a file in it",
+         both(file(".journal", R"({"replace": [], "delete": ["foo.json"]})"), folder("foo.json")),
+         "foo.json",
+         false,
+         {},
+         [this] { EXPECT_EQ(ReadFile(SaveDir() / "foo.json.damaged-1" / "notes.txt"), "the player's own"); }},
+        {"a list that names a file of 250 characters",
+         file(".journal", fmt::format(R"({{"replace": [], "delete": ["{}.json"]}})", std::string(245, 'a'))),
+         ".journal",
+         false,
+         {},
+         [this] { EXPECT_TRUE(fs::exists(SaveDir() / ".journal.damaged-1")); }},
         // Under the size that any save may have, so that the copies are what gives it away.
         {"a pen record of 50,000 copies of one pen",
          copies("peninfo1.json", 50'000),
@@ -437,18 +499,17 @@ TEST_F(Durability, WhatIsPlantedInTheFolderIsNamedOnceAndThePlayOnIsSaved) {
             }
             return lines;
         };
-        if (row.named.empty()) {
-            EXPECT_THAT(lines(), testing::IsEmpty());
-        } else {
-            EXPECT_THAT(lines(), testing::ElementsAre(testing::HasSubstr(row.named)));
-        }
+        const auto named = [&row](int count) {
+            return testing::AllOf(testing::SizeIs(row.named.empty() ? 0 : count),
+                                  testing::Each(testing::HasSubstr(row.named)));
+        };
+        EXPECT_THAT(lines(), named(row.lines));
         EXPECT_EQ(Entries(outside.Path()), outsideBefore);
         if (row.isProgressPlanted) {
+            EXPECT_TRUE(launched.Covers(sound)) << launched;
         } else if (row.isSetAside) {
             EXPECT_GE(launched.zones, sound.zones - 1);
-            EXPECT_LE((launched.zones != sound.zones) + (launched.penSizes != sound.penSizes) +
-                          (launched.workers != sound.workers) + (launched.passes != sound.passes),
-                      1);
+            EXPECT_LE(launched.KindsApart(sound), 1) << launched;
         } else {
             EXPECT_EQ(launched, sound);
         }
@@ -456,7 +517,7 @@ TEST_F(Durability, WhatIsPlantedInTheFolderIsNamedOnceAndThePlayOnIsSaved) {
         Play();
         EXPECT_EQ(Progress::Now(), played);
         // What was left as it is is named again.
-        EXPECT_THAT(lines(), testing::AnyOf(testing::IsEmpty(), testing::ElementsAre(testing::HasSubstr(row.named))));
+        EXPECT_THAT(lines(), named(row.isNamedAgain ? 1 : 0));
     }
 }
 

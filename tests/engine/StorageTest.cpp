@@ -125,7 +125,7 @@ TEST(FileSystemEntries, OnlyARegularFileOfASavesSizeIsReadAndNothingIsWrittenThr
         const fs::path entry = saves / "level.json";
         make(entry);
         EXPECT_TRUE(files.Exists(entry));
-        EXPECT_THROW(files.Read(entry), NotAFileError);
+        EXPECT_THROW(files.Read(entry), ForeignEntryError);
         files.Write(entry, "2");
         EXPECT_TRUE(files.IsFile(entry));
         EXPECT_EQ(files.Read(entry), "2");

@@ -15,14 +15,14 @@ class FileSystem;
 /// Whole files in the runtime's save folder. Whatever stops a write, the file holds its old contents or
 /// its new. The version before the latest is kept as `<name>.bak`. A file that cannot be read is set aside
 /// as `<name>.damaged-<n>`, and the kept version takes its place; so is anything under its names that is not a
-/// regular file (a link, a folder, a pipe, a device), or that holds more than FileSystem::kLargestFile bytes or
-/// nests deeper than Json reads. Nothing is followed out of the folder. A read that the disk itself fails (a
-/// std::system_error) is no damage: it is tried again, and when it keeps failing the file is logged, read as
-/// absent, and neither set aside nor written over until the next launch.
+/// regular file (a link, a folder, a pipe, a device), that holds more than FileSystem::kLargestFile bytes or
+/// nests deeper than Json reads, or that the disk fails to read again and again. Nothing is followed out of the
+/// folder, and a folder that the lock holds is reached through its descriptor, wherever it is moved meanwhile: a
+/// folder removed fails every commit, with one line, and nothing is made at its old path.
 ///
-/// A write or a deletion that fails is logged, counts as done for the rest of the run, and is tried again
-/// at the next save, pause or quit. A name is a plain file name that does not end in `.tmp`; any other throws
-/// std::invalid_argument.
+/// A write or a deletion that fails is logged once, counts as done for the rest of the run, and is tried again
+/// at the next save, pause or quit. A name is a plain file name that does not end in `.tmp`, of at most
+/// SaveNames::kLongestName bytes; any other throws std::invalid_argument.
 ///
 /// Changes that belong together are made inside a Batch, and reach the disk as one commit: after a kill or
 /// a power cut at any instant, the next run sees all of them or none. Every frame is a batch too, so that
@@ -33,11 +33,14 @@ class FileSystem;
 /// replaced, when this run has one: that costs less than a new file and freeing the old), syncs the folder so that
 /// no disk keeps the list without them, then a list that names them (`.journal`, itself written as a draft and renamed
 /// into place), then renames the versions into place, syncs the folder, removes the list and syncs again. A deletion
-/// syncs the folder after the kept version goes and before the file does. Before anything of the folder is read, a list
-/// left behind is carried out, and drafts are removed; a list that is not a regular file is set aside, and a draft that
-/// cannot be removed is named in the log and left until a commit needs its name. A change of one file alone needs
-/// no list; the folder is synced after its rename all the same. A commit that fails is tried again whole, as a
-/// single write is.
+/// syncs the folder after the kept version goes and before the file does. Whatever stands in a step's way and cannot be
+/// removed, such as a folder with files in it, is set aside. Before anything of the folder is read, a list left behind
+/// is carried out, and drafts are removed; a list that is not one of this game's, or one of whose steps cannot be
+/// carried out, is set aside with one line, and a draft that cannot be removed is named in the log and left until a
+/// commit needs its name. A change of one file alone needs no list; the folder is synced after its rename all the
+/// same. A commit that fails is tried again whole, as a single write is, but for a file whose own step failed it: that
+/// one is tried again on its own, after the others, so that a step that can never succeed keeps no other file from
+/// the disk.
 namespace Engine::SaveFolder {
 
 /// Refuses the contents by throwing a std::runtime_error, as Json does. It may then be called again.
