@@ -8,6 +8,8 @@
 #include <set>
 #include <thread>
 
+#include <grp.h>
+#include <pwd.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -15,6 +17,7 @@
 #include "engine/core/Json.h"
 #include "engine/storage/FileSystem.h"
 #include "engine/storage/SaveFolder.h"
+#include "engine/storage/SaveFolderLock.h"
 #include "foundation/data/CReferenceManager.h"
 #include "park/economy/StarPassManager.h"
 #include "shell/services/ShopManager.h"
@@ -518,6 +521,138 @@ TEST_F(Durability, WhatIsPlantedInTheFolderIsNamedOnceAndThePlayOnIsSaved) {
         EXPECT_EQ(Progress::Now(), played);
         // What was left as it is is named again.
         EXPECT_THAT(lines(), named(row.isNamedAgain ? 1 : 0));
+    }
+}
+
+/// Plays `session` in a copy of this process as a player who is not root: as `nobody` when the test runs as root, since
+/// for root no mode bites. False when anything in it failed, which the copy prints.
+bool AsAPlayerWhoIsNotRoot(const std::function<void()>& session) {
+    const passwd* nobody = getpwnam("nobody");
+    std::fflush(nullptr);
+    const pid_t child = fork();
+    if (child == 0) {
+        if (geteuid() == 0 &&
+            (!nobody || setgroups(0, nullptr) != 0 || setgid(nobody->pw_gid) != 0 || setuid(nobody->pw_uid) != 0)) {
+            _exit(2);
+        }
+        try {
+            session();
+        } catch (const std::exception& error) {
+            ADD_FAILURE() << error.what();
+        }
+        std::fflush(nullptr);
+        _exit(testing::Test::HasFailure() ? 1 : 0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+/// Gives all in the folder to `user`, and the folder too when `isFolderGiven`.
+void GiveTo(const fs::path& folder, uid_t user, gid_t group, bool isFolderGiven = true) {
+    if (isFolderGiven) {
+        ASSERT_EQ(lchown(folder.c_str(), user, group), 0);
+    }
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder))
+        ASSERT_EQ(lchown(entry.path().c_str(), user, group), 0);
+}
+
+// As after one run with sudo, which leaves root's files in the player's folder, or after a copy that kept no writing.
+TEST_F(Durability, AFileThatThePlayerMayNotWriteCostsNoSave) {
+    Play();
+    Grow(13);
+    GameManager::Instance().PlayerSpeedLevelUp(Define::eCurrencyType::AD);
+    Restart();
+    Play();
+    Crash();
+    const TempFolder sound;
+    fs::copy(SaveDir(), sound.Path() / "saves");
+    const bool isRoot = geteuid() == 0;
+    const passwd* nobody = getpwnam("nobody");
+    ASSERT_TRUE(!isRoot || nobody);
+    const uid_t player = isRoot ? nobody->pw_uid : geteuid();
+    const gid_t players = isRoot ? nobody->pw_gid : getegid();
+    // The place above the saves is the player's too, where the game makes them for a new player.
+    ASSERT_EQ(lchown(SaveDir().parent_path().c_str(), player, players), 0);
+
+    struct Case {
+        std::string what;
+        std::function<void(const fs::path& saves)> make;
+        bool isNewPlayer = false;  ///< the folder is made by the game, under a mask that leaves no writing
+    };
+    std::vector<Case> cases;
+    std::vector<std::string> names;
+    for (const fs::directory_entry& file : fs::directory_iterator(sound.Path() / "saves")) {
+        names.push_back(file.path().filename());
+    }
+    std::ranges::sort(names);
+    for (const std::string& name : names) {
+        cases.push_back(
+            {name + ", read-only", [name](const fs::path& saves) { fs::permissions(saves / name, fs::perms(0444)); }});
+        if (isRoot) {
+            cases.push_back({name + ", root's",
+                             [name](const fs::path& saves) { ASSERT_EQ(lchown((saves / name).c_str(), 0, 0), 0); }});
+        }
+    }
+    if (isRoot) cases.push_back({"every file root's", [](const fs::path& saves) { GiveTo(saves, 0, 0, false); }});
+    cases.push_back({"a new player", [](const fs::path& saves) { fs::remove_all(saves); }, true});
+
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.what);
+        fs::remove_all(SaveDir());
+        fs::copy(sound.Path() / "saves", SaveDir());
+        GiveTo(SaveDir(), player, players);
+        row.make(SaveDir());
+        EXPECT_TRUE(AsAPlayerWhoIsNotRoot([&] {
+            if (row.isNewPlayer) umask(0222);
+            // As the game does: the lock makes the folder.
+            std::optional<SaveFolderLock> lock(std::in_place, SaveDir());
+            m_log.clear();
+            Play();
+            Grow(3);
+            const Progress played = Progress::Now();
+            Restart();
+            Play();
+            EXPECT_EQ(Progress::Now(), played);
+            EXPECT_THAT(m_log, testing::IsEmpty());
+        }));
+    }
+}
+
+TEST_F(Durability, AFolderMovedDuringPlayTakesItsSessionAndLockAlongAndOneRemovedLeavesNothingBehind) {
+    const fs::path saves = SaveDir();
+    const TempFolder elsewhere;
+    const fs::path moved = elsewhere.Path() / "moved";
+    for (const bool isRemoved : {false, true}) {
+        SCOPED_TRACE(isRemoved ? "removed" : "moved");
+        Crash();
+        fs::remove_all(saves);
+        fs::remove_all(moved);
+        std::optional<SaveFolderLock> lock(std::in_place, saves);
+        Play();
+        Grow(3);
+        isRemoved ? void(fs::remove_all(saves)) : fs::rename(saves, moved);
+        m_log.clear();
+        Grow(3);
+        GetRuntime().SetPaused(true);
+        GetRuntime().SetPaused(false);
+        const Progress played = Progress::Now();
+        Restart();
+        EXPECT_FALSE(fs::exists(saves)) << "made again behind the player's back";
+        if (isRemoved) {
+            EXPECT_THAT(m_log, testing::MatchesRegex("[^\n]*was removed[^\n]*\n"));
+        } else {
+            EXPECT_THAT(m_log, testing::IsEmpty());
+            EXPECT_THAT([&] { SaveFolderLock second(moved); },
+                        testing::ThrowsMessage<FatalError>(testing::HasSubstr("already running")));
+        }
+        lock.reset();
+        if (isRemoved) continue;
+        m_options.saveDir = moved;
+        Crash();
+        Play();
+        EXPECT_EQ(Progress::Now(), played);
+        m_options.saveDir = saves;
     }
 }
 

@@ -403,6 +403,41 @@ TEST_F(Commit, AListThatIsUnfinishedOrLeadsOutOfTheFolderIsDropped) {
     }
 }
 
+// A file that can never be put in place, such as one under a folder of another user's that cannot be moved.
+TEST_F(Commit, AFileWhoseOwnStepKeepsFailingKeepsNoOtherFromTheDisk) {
+    struct StuckFile : UnflushedFileSystem {
+        void Rename(const Path& from, const Path& to) override {
+            if (isStuck && to.filename() == "gold.json") throw std::system_error(EACCES, std::generic_category());
+            FileSystem::Rename(from, to);
+        }
+        bool isStuck = true;
+    };
+    StartWithOldState();
+    auto installed = std::make_unique<StuckFile>();
+    SaveFolder::UseFileSystem(std::move(installed));
+    for (const int level : {3, 4, 5}) {
+        const SaveFolder::Batch purchase;
+        SaveFiles::Save("level", level);
+        SaveFiles::Save("gold", level * 10);
+        Preferences::SetInt("coins", level);
+    }
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("gold.json")));
+    Crash();
+    EXPECT_EQ(Snapshot::Load(), (Snapshot{5, 10, std::nullopt, 5}));
+    EXPECT_THAT(Leftovers(), IsEmpty());
+
+    // Once its step can be taken, it goes in with the next save.
+    installed = std::make_unique<StuckFile>();
+    StuckFile& again = *installed;
+    SaveFolder::UseFileSystem(std::move(installed));
+    SaveFiles::Save("gold", 60);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("gold.json")));
+    again.isStuck = false;
+    SaveFiles::Save("level", 6);
+    Crash();
+    EXPECT_EQ(Snapshot::Load(), (Snapshot{6, 60, std::nullopt, 5}));
+}
+
 TEST_F(Storage, AFolderThatCannotBeSyncedFailsTheSaveUntilItCan) {
     struct UnsyncedDisk : FileSystem {
         void SyncFolder(const Path& folder) override {

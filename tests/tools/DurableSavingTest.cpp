@@ -93,7 +93,7 @@ TEST(DurableSaving, EveryVersionIsFlushedBeforeItGoesInAndTheFolderIsSyncedAroun
     const std::scoped_lock noted(lock);
     std::set<std::string> flushed, unsynced;  // drafts flushed since written; entries made since the last sync
     int lists = 0, besides = 0, installed = 0;
-    bool isRenamedSinceSync = false;
+    bool isRenamedSinceSync = false, isListUnsynced = false;
     for (const Step& step : steps) {
         SCOPED_TRACE(step.kind + " " + step.name + " " + step.to);
         besides += step.thread != std::this_thread::get_id();
@@ -104,7 +104,7 @@ TEST(DurableSaving, EveryVersionIsFlushedBeforeItGoesInAndTheFolderIsSyncedAroun
             flushed.insert(step.name);
         } else if (step.kind == "sync") {
             unsynced.clear();
-            isRenamedSinceSync = false;
+            isRenamedSinceSync = isListUnsynced = false;
         } else if (step.kind == "rename" && IsDraft(step.to)) {
             // A spare taken up as a draft, to be written over.
             flushed.erase(step.to);
@@ -115,7 +115,9 @@ TEST(DurableSaving, EveryVersionIsFlushedBeforeItGoesInAndTheFolderIsSyncedAroun
                 ++lists;
                 unsynced.erase(step.name);
                 EXPECT_EQ(std::ranges::count_if(unsynced, IsDraft), 0) << "the list goes in before its drafts";
+                isListUnsynced = true;
             } else {
+                EXPECT_FALSE(isListUnsynced) << "a record goes in before the list that names it is synced";
                 ++installed;
                 isRenamedSinceSync = true;
             }

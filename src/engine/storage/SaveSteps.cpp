@@ -76,7 +76,9 @@ void Install(FileSystem& files, const fs::path& path, bool isReplaced) {
     if (!files.IsFile(Draft(path))) return;
     if (files.IsFile(path)) {
         if (files.IsFile(Kept(path))) {
-            if (files.Exists(Spare(path)) && !files.IsFile(Spare(path))) Clear(files, path, Spare(path));
+            // A spare left by an install that failed may be another name of the kept version, over which a rename
+            // would do nothing.
+            if (files.Exists(Spare(path))) Clear(files, path, Spare(path));
             files.Rename(Kept(path), Spare(path));
         } else if (files.Exists(Kept(path))) {
             SetAsideForeign(files, path, Kept(path));
