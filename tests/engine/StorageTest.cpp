@@ -1,4 +1,6 @@
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <chrono>
@@ -322,6 +324,41 @@ TEST_F(Commit, AFrameLeavesItsCommitBesideItAndAPauseOrAQuitWaitsForIt) {
         EXPECT_EQ(Snapshot::Load(), kLater);
         EXPECT_THAT(Leftovers(), IsEmpty());
     }
+}
+
+// The save thread is one of the threads that a fork ends first, so that the copy starts its own rather than wait for
+// ever on one that it lacks.
+TEST_F(Commit, ACopyMadeByForkWhileAFramesCommitIsUnderWaySavesAsTheProcessDoes) {
+    StartWithOldState();
+    SaveFolder::CommitFramesBeside();
+    SlowDisk::Gate gate;
+    SaveFolder::UseFileSystem(std::make_unique<SlowDisk>(gate));
+    Object::Create("saver").AddComponent<Saver>().m_onUpdate = [] { SaveFiles::Save("level", 5); };
+    Step();
+    std::jthread opener([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        gate.opener.set_value();
+    });
+    const pid_t copy = fork();
+    if (copy == 0) {
+        Object::Create("saver").AddComponent<Saver>().m_onUpdate = [] { SaveFiles::Save("level", 7); };
+        Step();
+        SaveFolder::RetryFailedWrites();
+        _exit(ReadFile(LevelFile()) == "7" ? EXIT_SUCCESS : EXIT_FAILURE);
+    }
+    ASSERT_GT(copy, 0);
+    EXPECT_EQ(ReadFile(LevelFile()), "5") << "the fork waits for the commit under way";
+    int status = 0;
+    for (const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+         waitpid(copy, &status, WNOHANG) == 0;) {
+        if (std::chrono::steady_clock::now() > giveUp) {
+            kill(copy, SIGKILL);
+            waitpid(copy, &status, 0);
+            FAIL() << "the copy waits for ever";
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS) << status;
 }
 
 // The end of the run saves what frames left while the save thread was busy, as they left it, but what the commit under
