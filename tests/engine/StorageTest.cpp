@@ -329,16 +329,14 @@ TEST_F(Commit, AFrameLeavesItsCommitBesideItAndAPauseOrAQuitWaitsForIt) {
 // The save thread is one of the threads that a fork ends first, so that the copy starts its own rather than wait for
 // ever on one that it lacks.
 TEST_F(Commit, ACopyMadeByForkWhileAFramesCommitIsUnderWaySavesAsTheProcessDoes) {
+    struct SlowFlushes : UnflushedFileSystem {
+        void Flush(const Path&) override { std::this_thread::sleep_for(std::chrono::milliseconds(50)); }
+    };
     StartWithOldState();
     SaveFolder::CommitFramesBeside();
-    SlowDisk::Gate gate;
-    SaveFolder::UseFileSystem(std::make_unique<SlowDisk>(gate));
+    SaveFolder::UseFileSystem(std::make_unique<SlowFlushes>());
     Object::Create("saver").AddComponent<Saver>().m_onUpdate = [] { SaveFiles::Save("level", 5); };
     Step();
-    std::jthread opener([&] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        gate.opener.set_value();
-    });
     const pid_t copy = fork();
     if (copy == 0) {
         Object::Create("saver").AddComponent<Saver>().m_onUpdate = [] { SaveFiles::Save("level", 7); };
