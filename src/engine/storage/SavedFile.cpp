@@ -108,8 +108,14 @@ void SavedFile::Return(const Version& version) {
 bool SavedFile::ReadVersion(const fs::path& version, const Reader& reader, bool& isDamaged) {
     m_contents.reset();
     try {
+        if (!m_files->Exists(version)) return false;
+    } catch (const std::system_error& error) {
+        // The folder itself cannot be looked into: nothing in it is judged, and nothing can be saved there either.
+        Log::Warning("{} cannot be looked at: {}", version.string(), error.code().message());
+        return false;
+    }
+    try {
         isDamaged = !Accepts(version, [&] {
-            if (!m_files->Exists(version)) return;
             std::string contents = SaveSteps::ReadAgainAndAgain(*m_files, version);
             if (reader) reader(contents);
             m_contents = std::move(contents);
