@@ -137,6 +137,34 @@ TEST(TextTest, LinesOfArabicKeepOneFaceAndTheUsualSpacing) {
     EXPECT_THAT(Shape("3/10", kNoLimit, {}, "ar").Faces(), ElementsAre("Quicksand"));
 }
 
+/// The width of each stroke that the middle row of the text's ink crosses, on average, in pixels.
+float StrokeWidth(const char* text, const char* locale) {
+    const Raster raster = Shape(text, kNoLimit, {.size = 150, .rich = false}, locale).Rasterise(1);
+    float ink = 0;
+    int strokes = 0;
+    bool wasInked = false;
+    for (int x = 0; x < raster.width; ++x) {
+        const std::uint32_t alpha = raster.At(x, raster.height / 2) >> 24;
+        ink += float(alpha) / 255;
+        strokes += alpha > 127 && !wasInked;
+        wasInked = alpha > 127;
+    }
+    return strokes > 0 ? ink / float(strokes) : 0;
+}
+
+TEST(TextTest, AWordIsDrawnInOneFaceAndCyrillicInTheWeightOfTheGamesOwn) {
+    // The letters that the game's own face has take the face of those that it lacks, in the same word.
+    for (const char* word : {"VIP-пропуск", "VIP-награды", "10-й", "пауз."}) {
+        EXPECT_THAT(Shape(word, kNoLimit, {}, "ru").Faces(), ElementsAre("Noto Sans")) << word;
+    }
+    EXPECT_THAT(Shape("VIP пропуск", kNoLimit, {}, "ru").Faces(), ElementsAre("Quicksand", "Noto Sans"));
+    EXPECT_THAT(Shape("日本語VIP", kNoLimit, {}, "ja").Faces(), ElementsAre("Noto Sans CJK JP"));
+    // Cyrillic is as heavy as Latin: the upright strokes of letters of the same shape are as wide.
+    for (const auto& [latin, cyrillic] : {std::pair{"n", "п"}, {"u", "и"}}) {
+        EXPECT_NEAR(StrokeWidth(cyrillic, "ru") / StrokeWidth(latin, "en"), 1, 0.1) << cyrillic;
+    }
+}
+
 TEST(TextTest, AnOutlineStaysInsideTheBoxThatTheWordsFill) {
     const TextStyle outlined{.size = 30, .outlineWidth = 3};
     // Words whose lines fit the box, but not with their outline.

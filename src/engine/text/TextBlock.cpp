@@ -189,29 +189,47 @@ std::string FontFamilies(std::string_view tag) {
            region;
 }
 
-/// Each face that the system lacks is told once in a line, and its text takes another face. The fonts are the
-/// system's, so this is once for the whole process, from whichever thread shapes first.
-void ReportMissingFaces(std::string_view families) {
+struct Weight {
+    PangoWeight weight;
+    std::string_view name;
+};
+
+/// The weight of a face that draws what the game's own face draws in bold. Noto Sans, which draws the Cyrillic and the
+/// Greek that the game's own lacks, is a quarter heavier in bold than that face: its semibold's strokes are as wide.
+Weight BoldOf(std::string_view family) {
+    return family == "Noto Sans" ? Weight{PANGO_WEIGHT_SEMIBOLD, "SemiBold"} : Weight{PANGO_WEIGHT_BOLD, "Bold"};
+}
+
+/// Each face that the system lacks, or lacks in the weight that it is drawn in, is told once in a line, and its text
+/// takes another face. The fonts are the system's, so this is once for the whole process, from whichever thread shapes
+/// first.
+void ReportMissingFaces(PangoContext* context, std::string_view families) {
     static std::mutex guard;
     static std::set<std::string, std::less<>> checked;
     const std::scoped_lock lock(guard);
     if (checked.contains(families)) return;
     checked.emplace(families);
 
-    PangoFontFamily** installed = nullptr;
-    int count = 0;
-    pango_font_map_list_families(FontMap(), &installed, &count);
-    std::set<std::string_view> names;
-    for (int i = 0; i < count; ++i) names.insert(pango_font_family_get_name(installed[i]));
     for (std::size_t start = 0; start < families.size();) {
         const std::size_t end = std::min(families.find(',', start), families.size());
-        const std::string_view family = families.substr(start, end - start);
-        if (!names.contains(family) && checked.emplace(family).second) {
-            Log::Warning("the font {} is missing, so its text is drawn in another", family);
-        }
+        const std::string family(families.substr(start, end - start));
         start = end + 1;
+        if (!checked.emplace(family).second) continue;
+
+        const Weight bold = BoldOf(family);
+        const Owned<PangoFontDescription, pango_font_description_free> wanted(pango_font_description_new());
+        pango_font_description_set_family(wanted.get(), family.c_str());
+        pango_font_description_set_weight(wanted.get(), bold.weight);
+        pango_font_description_set_absolute_size(wanted.get(), 16 * PANGO_SCALE);
+        const OwnedObject<PangoFont> face(pango_context_load_font(context, wanted.get()));
+        const Owned<PangoFontDescription, pango_font_description_free> found(face ? pango_font_describe(face.get())
+                                                                                  : nullptr);
+        if (!found || g_ascii_strcasecmp(pango_font_description_get_family(found.get()), family.c_str()) != 0) {
+            Log::Warning("the font {} is missing, so its text is drawn in another", family);
+        } else if (pango_font_description_get_weight(found.get()) != bold.weight) {
+            Log::Warning("the font {} {} is missing, so its text is drawn in another weight", family, bold.name);
+        }
     }
-    g_free(installed);
 }
 
 /// Unhinted, so that the lines break in the same places at every scale.
@@ -292,15 +310,101 @@ void ForEachRun(PangoLayout* layout, Visit visit) {
     }
 }
 
+/// Of a face as it is drawn, at whichever size the layout takes.
+Owned<PangoFontDescription, pango_font_description_free> Described(PangoFont* face) {
+    Owned<PangoFontDescription, pango_font_description_free> described(pango_font_describe(face));
+    pango_font_description_unset_fields(described.get(), PangoFontMask(PANGO_FONT_MASK_SIZE | PANGO_FONT_MASK_GRAVITY));
+    return described;
+}
+
+/// Changes the faces of parts of a layout's text.
+class FaceChanges {
+public:
+    explicit FaceChanges(PangoLayout* layout) : m_layout(layout) {
+        PangoAttrList* markup = pango_layout_get_attributes(layout);
+        m_attributes.reset(markup ? pango_attr_list_copy(markup) : pango_attr_list_new());
+    }
+    FaceChanges(const FaceChanges&) = delete;
+    /// The layout takes them at once.
+    ~FaceChanges() {
+        if (m_isChanged) pango_layout_set_attributes(m_layout, m_attributes.get());
+    }
+
+    void Draw(std::size_t start, std::size_t end, const PangoFontDescription* face) {
+        PangoAttribute* attribute = pango_attr_font_desc_new(face);
+        attribute->start_index = guint(start);
+        attribute->end_index = guint(end);
+        pango_attr_list_insert(m_attributes.get(), attribute);
+        m_isChanged = true;
+    }
+    /// In its weight and slant too, whatever the layout's own.
+    void Draw(std::size_t start, std::size_t end, PangoFont* face) { Draw(start, end, Described(face).get()); }
+
+private:
+    PangoLayout* m_layout;
+    Owned<PangoAttrList, pango_attr_list_unref> m_attributes;
+    bool m_isChanged = false;
+};
+
+/// The text that the layout sets in bold, as it does all but what markup sets otherwise, is drawn in each face's own
+/// bold.
+void DrawEachFaceInItsBold(PangoLayout* layout) {
+    FaceChanges changes(layout);
+    ForEachRun(layout, [&](const std::vector<const PangoItem*>& runs) {
+        for (const PangoItem* run : runs) {
+            const auto face = Described(run->analysis.font);
+            const Weight bold = BoldOf(pango_font_description_get_family(face.get()));
+            if (pango_font_description_get_weight(face.get()) != PANGO_WEIGHT_BOLD || bold.weight == PANGO_WEIGHT_BOLD)
+                continue;
+            pango_font_description_set_weight(face.get(), bold.weight);
+            changes.Draw(run->offset, run->offset + run->length, face.get());
+        }
+    });
+}
+
+/// A word in letters of two scripts, such as "VIP-пропуск", would be drawn in two faces, the game's own for the
+/// letters that it has and another for the rest. All of the word takes the other, where that face has all of it.
+void KeepEachWordInOneFace(PangoLayout* layout, std::string_view ownFamily) {
+    const std::string_view text = pango_layout_get_text(layout);
+    std::vector<const PangoItem*> runs;  // in the order of the text
+    ForEachRun(layout,
+               [&](const std::vector<const PangoItem*>& line) { runs.insert(runs.end(), line.begin(), line.end()); });
+    std::ranges::sort(runs, {}, [](const PangoItem* run) { return run->offset; });
+
+    FaceChanges changes(layout);
+    std::size_t first = 0;  // of the runs that may reach into the next word
+    for (const char* at = text.data(); at < text.data() + text.size();) {
+        const auto isSpace = [](const char* place) { return g_unichar_isspace(g_utf8_get_char(place)); };
+        if (isSpace(at)) {
+            at = g_utf8_next_char(at);
+            continue;
+        }
+        const char* end = at;
+        while (end < text.data() + text.size() && !isSpace(end)) end = g_utf8_next_char(end);
+        const std::size_t start = std::size_t(at - text.data()), length = std::size_t(end - at);
+        const std::string_view word = text.substr(start, length);
+        at = end;
+
+        while (first < runs.size() && std::size_t(runs[first]->offset + runs[first]->length) <= start) ++first;
+        bool isMixed = false;
+        PangoFont* letters = nullptr;  // the face of the letters that the game's own lacks
+        for (std::size_t i = first; i < runs.size() && std::size_t(runs[i]->offset) < start + length; ++i) {
+            PangoFont* face = runs[i]->analysis.font;
+            isMixed |= face != runs[first]->analysis.font;
+            const std::size_t from = std::max(start, std::size_t(runs[i]->offset));
+            const std::size_t to = std::min(start + length, std::size_t(runs[i]->offset + runs[i]->length));
+            if (!letters && FamilyOf(face) != ownFamily && !IsNeutral(text.substr(from, to - from))) letters = face;
+        }
+        if (isMixed && letters && Covers(letters, word)) changes.Draw(start, start + length, letters);
+    }
+}
+
 /// A space, a mark or a digit among letters that the first face lacks, such as the full stop that ends an Arabic
 /// sentence, would be drawn in the first face that has it, the game's own, and its line in two faces. It takes the
 /// face of the letters beside it where that face has it.
 void KeepNeutralsInTheirLettersFace(PangoLayout* layout) {
     const std::string_view text = pango_layout_get_text(layout);
-    PangoAttrList* markup = pango_layout_get_attributes(layout);
-    const Owned<PangoAttrList, pango_attr_list_unref> attributes(markup ? pango_attr_list_copy(markup)
-                                                                        : pango_attr_list_new());
-    bool isChanged = false;
+    FaceChanges changes(layout);
     ForEachRun(layout, [&](const std::vector<const PangoItem*>& runs) {
         const auto textOf = [&](const PangoItem* run) { return text.substr(run->offset, run->length); };
         for (std::size_t i = 0; i < runs.size(); ++i) {
@@ -310,16 +414,11 @@ void KeepNeutralsInTheirLettersFace(PangoLayout* layout) {
                 PangoFont* face = runs[beside]->analysis.font;
                 if (face == runs[i]->analysis.font || IsNeutral(textOf(runs[beside])) || !Covers(face, textOf(runs[i])))
                     continue;
-                PangoAttribute* family = pango_attr_family_new(FamilyOf(face).c_str());
-                family->start_index = guint(runs[i]->offset);
-                family->end_index = guint(runs[i]->offset + runs[i]->length);
-                pango_attr_list_insert(attributes.get(), family);
-                isChanged = true;
+                changes.Draw(runs[i]->offset, runs[i]->offset + runs[i]->length, face);
                 break;
             }
         }
     });
-    if (isChanged) pango_layout_set_attributes(layout, attributes.get());
 }
 
 /// 0 at the left, 1 at the right.
@@ -474,7 +573,7 @@ void TextBlock::Shape(std::string_view text, Vec2 box, const Localization::Langu
     m_shaped->layout.reset(pango_layout_new(context.get()));
     m_shaped->font.reset(pango_font_description_new());
     const std::string families = FontFamilies(language.tag);
-    ReportMissingFaces(families);
+    ReportMissingFaces(context.get(), families);
     pango_font_description_set_family(m_shaped->font.get(), families.c_str());
     pango_font_description_set_weight(m_shaped->font.get(), PANGO_WEIGHT_BOLD);
     m_shaped->firstFace.reset(pango_font_description_copy(m_shaped->font.get()));
@@ -502,6 +601,8 @@ void TextBlock::Shape(std::string_view text, Vec2 box, const Localization::Langu
     const auto [largest, smallest] = SizesOf(style);
     pango_font_description_set_absolute_size(m_shaped->font.get(), largest * PANGO_SCALE);
     pango_layout_set_font_description(layout, m_shaped->font.get());
+    DrawEachFaceInItsBold(layout);
+    KeepEachWordInOneFace(layout, families.substr(0, families.find(',')));
     KeepNeutralsInTheirLettersFace(layout);
     float size = largest;
     while (!(m_fits = TrySize(size, box)) && size > smallest) size = Smaller(size, smallest);
