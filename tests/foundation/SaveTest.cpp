@@ -327,7 +327,7 @@ TEST_F(StoredValues, ASaveNeverKeepsADamagedVersionInPlaceOfASoundOne) {
     EXPECT_THAT(TakeWarnings(), ElementsAre(HasSubstr("star level -1")));
 }
 
-TEST_F(StoredValues, APreferenceTheGameCannotHaveWrittenIsTakenFromTheKeptVersionUnlessItPaysForThings) {
+TEST_F(StoredValues, APreferenceTheGameCannotHaveWrittenIsTakenFromTheKeptVersion) {
     using Entries = std::map<std::string, std::string>;
     const auto write = [this](const char* file, const Entries& entries) {
         Json::Members members;
@@ -335,7 +335,7 @@ TEST_F(StoredValues, APreferenceTheGameCannotHaveWrittenIsTakenFromTheKeptVersio
             members.emplace_back(Secret::EncryptString(name), Secret::EncryptString(value));
         Testing::WriteFile(SaveDir() / file, Json(std::move(members)).Dump());
     };
-    // A currency's kept version is a commit older than the rest, and may still hold what that commit spent.
+    // The gold and the diamonds too: their kept version is at most a commit older, which gives back one purchase.
     const struct {
         const char* name;
         std::string bad;
@@ -345,14 +345,14 @@ TEST_F(StoredValues, APreferenceTheGameCannotHaveWrittenIsTakenFromTheKeptVersio
     } cases[] = {
         {"SessionCount", "350976x", "350976", 350976, "kept version's \"350976\""},
         {"SessionCount", "350976x", std::nullopt, 0, "reads as missing"},
-        {"money1", "350976x", "350976", SaveManager::kNeverSaved, "reads as missing"},
+        {"money1", "350976x", "350976", 350976, "kept version's \"350976\""},
         {"money1", "350976x", std::nullopt, SaveManager::kNeverSaved, "reads as missing"},
         {"money1", "350976x", "-2", SaveManager::kNeverSaved, "reads as missing"},
-        {"money1", "-5", "1200", 0, "brought to 0"},
+        {"money1", "-5", "1200", 1200, "kept version's \"1200\""},
         {"money1", "-5", std::nullopt, 0, "brought to 0"},
         {"money1", "12.5", std::nullopt, SaveManager::kNeverSaved, "reads as missing"},
-        {"diamond", "-1", "40", 0, "brought to 0"},
-        {"diamond", "5000000000", "40", SaveManager::kNeverSaved, "reads as missing"},
+        {"diamond", "-1", "40", 40, "kept version's \"40\""},
+        {"diamond", "5000000000", "40", 40, "kept version's \"40\""},
         {"diamond", "-30", std::nullopt, 0, "brought to 0"},
     };
     for (const auto& [name, bad, kept, loaded, logged] : cases) {

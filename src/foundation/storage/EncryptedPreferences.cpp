@@ -40,7 +40,7 @@ struct Loaded {
 
 /// The entry as `read` takes it. One that it refuses is replaced by the kept version's, when that is sound.
 template <class T, class Read>
-Loaded<T> Load(std::string_view name, Read read, Kept isKeptServing = Kept::Serves) {
+Loaded<T> Load(std::string_view name, Read read) {
     const std::string key = EncryptString(name);
     if (!Preferences::HasKey(key)) return {};
     const auto take = [&](const std::optional<std::string>& stored) -> std::optional<T> {
@@ -52,7 +52,6 @@ Loaded<T> Load(std::string_view name, Read read, Kept isKeptServing = Kept::Serv
     if (std::optional<T> value = take(stored)) return {value};
 
     const std::string refused = DecryptString(stored).value_or(stored);
-    if (isKeptServing == Kept::Ignored) return {std::nullopt, refused};
     const std::optional<std::string> kept = Preferences::GetKeptString(key);
     if (std::optional<T> value = take(kept)) {
         Log::Warning(
@@ -72,14 +71,11 @@ void LogMissing(std::string_view name, const std::optional<std::string>& damage)
 }
 
 template <class T>
-T LoadNumber(std::string_view name, T defaultValue, T least, T most, Kept kept) {
-    const Loaded<T> loaded = Load<T>(
-        name,
-        [&](const std::string& text) -> std::optional<T> {
-            const std::optional<T> number = ParseNumber<T>(text);
-            return number && *number >= least && *number <= most ? number : std::nullopt;
-        },
-        kept);
+T LoadNumber(std::string_view name, T defaultValue, T least, T most) {
+    const Loaded<T> loaded = Load<T>(name, [&](const std::string& text) -> std::optional<T> {
+        const std::optional<T> number = ParseNumber<T>(text);
+        return number && *number >= least && *number <= most ? number : std::nullopt;
+    });
     if (loaded.value || !loaded.damage) return loaded.value.value_or(defaultValue);
 
     const std::optional<T> number = ParseNumber<T>(*loaded.damage);
@@ -99,17 +95,16 @@ void SaveInt(std::string_view name, int value) {
     SaveLong(name, value);
 }
 
-int LoadInt(std::string_view name, int defaultValue, int least, int most, Kept kept) {
-    return LoadNumber(name, defaultValue, least, most, kept);
+int LoadInt(std::string_view name, int defaultValue, int least, int most) {
+    return LoadNumber(name, defaultValue, least, most);
 }
 
 void SaveLong(std::string_view name, std::int64_t value) {
     SaveString(name, std::to_string(value));
 }
 
-std::int64_t LoadLong(std::string_view name, std::int64_t defaultValue, std::int64_t least, std::int64_t most,
-                      Kept kept) {
-    return LoadNumber(name, defaultValue, least, most, kept);
+std::int64_t LoadLong(std::string_view name, std::int64_t defaultValue, std::int64_t least, std::int64_t most) {
+    return LoadNumber(name, defaultValue, least, most);
 }
 
 void SaveString(std::string_view name, std::string_view value) {
