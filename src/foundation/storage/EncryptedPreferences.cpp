@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Json.h"
 #include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
 #include "engine/storage/Base64.h"
@@ -30,6 +31,43 @@ std::string Shown(std::string_view text) {
     }
     return shown + '"';
 }
+
+bool IsLetterOrDigit(char each) {
+    return (each >= 'a' && each <= 'z') || (each >= 'A' && each <= 'Z') || (each >= '0' && each <= '9');
+}
+
+/// Whether the text is of the kind that the game keeps here, in a name or in a value: names, whole numbers, flags
+/// and times are ASCII letters and digits, and ` _.:+-`.
+bool IsTheGames(std::string_view text) {
+    constexpr std::string_view kMarks = " _.:+-";
+    return std::ranges::all_of(text,
+                               [&](char each) { return IsLetterOrDigit(each) || kMarks.find(each) != kMarks.npos; });
+}
+
+/// Refuses preferences whose entries are scrambled but not one deciphers to a name and a value of the game's, as when
+/// they were scrambled with another key: they would all read as missing, and the wallet start from nothing without a
+/// word. An entry is scrambled when its name and its text are Base64; unless its name holds a `+`, `/` or `=`, it may
+/// also be one of the engine's plain entries, whose names are words, and then its failing proves nothing. Only some of
+/// the entries failing is a matter for each entry, when it is read.
+void JudgeFile(const Json& entries) {
+    int refused = 0;
+    bool isSurelyScrambled = false;
+    for (const auto& [name, value] : entries.AsObject()) {
+        if (!value.IsText()) continue;
+        const std::optional<std::string> plainName = DecryptString(name), plainValue = DecryptString(value.AsText());
+        if (!plainName || !plainValue) continue;
+        if (IsTheGames(*plainName) && IsTheGames(*plainValue)) return;
+        ++refused;
+        isSurelyScrambled = isSurelyScrambled || !std::ranges::all_of(name, IsLetterOrDigit);
+    }
+    if (isSurelyScrambled) {
+        throw std::runtime_error(fmt::format(
+            "not one of its {} scrambled entries deciphers to a name and a value that the game writes", refused));
+    }
+}
+
+/// Whatever reads the scrambled entries has the whole file judged by them, from before the first read of any run.
+[[maybe_unused]] const bool kIsFileJudged = (Preferences::JudgeFileWith(JudgeFile), true);
 
 /// An entry read as `read` takes a deciphered text: to a value, or to none when it refuses it.
 template <class T>
