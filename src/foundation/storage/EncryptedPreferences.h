@@ -17,7 +17,9 @@
 /// gives. The entry of the kept version of the preferences (as it was at launch) takes its place when it is
 /// sound, and mends the store: it is at most one commit behind the rest. Otherwise the entry is logged and reads
 /// as missing, or, for a number out of range, as the nearest end of the range. The other entries of the file are
-/// not affected.
+/// not affected. A file whose scrambled entries all fail, not one deciphering to a name and a value of the kind that
+/// the game writes (as when another key scrambled them), is damaged as a whole: it is set aside with one line, and
+/// the kept version serves.
 namespace EncryptedPreferences {
 
 void SaveInt(std::string_view name, int value);
