@@ -2,6 +2,8 @@
 #include "engine/audio/Haptics.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/resources/Resources.h"
+#include "engine/storage/Base64.h"
 #include "engine/storage/Preferences.h"
 #include "engine/storage/SaveFiles.h"
 #include "foundation/data/CReferenceManager.h"
@@ -327,7 +329,7 @@ TEST_F(StoredValues, ASaveNeverKeepsADamagedVersionInPlaceOfASoundOne) {
     EXPECT_THAT(TakeWarnings(), ElementsAre(HasSubstr("star level -1")));
 }
 
-TEST_F(StoredValues, APreferenceTheGameCannotHaveWrittenIsTakenFromTheKeptVersionUnlessItPaysForThings) {
+TEST_F(StoredValues, APreferenceTheGameCannotHaveWrittenIsTakenFromTheKeptVersion) {
     using Entries = std::map<std::string, std::string>;
     const auto write = [this](const char* file, const Entries& entries) {
         Json::Members members;
@@ -335,7 +337,7 @@ TEST_F(StoredValues, APreferenceTheGameCannotHaveWrittenIsTakenFromTheKeptVersio
             members.emplace_back(Secret::EncryptString(name), Secret::EncryptString(value));
         Testing::WriteFile(SaveDir() / file, Json(std::move(members)).Dump());
     };
-    // A currency's kept version is a commit older than the rest, and may still hold what that commit spent.
+    // The gold and the diamonds too: their kept version is at most a commit older, which gives back one purchase.
     const struct {
         const char* name;
         std::string bad;
@@ -345,14 +347,14 @@ TEST_F(StoredValues, APreferenceTheGameCannotHaveWrittenIsTakenFromTheKeptVersio
     } cases[] = {
         {"SessionCount", "350976x", "350976", 350976, "kept version's \"350976\""},
         {"SessionCount", "350976x", std::nullopt, 0, "reads as missing"},
-        {"money1", "350976x", "350976", SaveManager::kNeverSaved, "reads as missing"},
+        {"money1", "350976x", "350976", 350976, "kept version's \"350976\""},
         {"money1", "350976x", std::nullopt, SaveManager::kNeverSaved, "reads as missing"},
         {"money1", "350976x", "-2", SaveManager::kNeverSaved, "reads as missing"},
-        {"money1", "-5", "1200", 0, "brought to 0"},
+        {"money1", "-5", "1200", 1200, "kept version's \"1200\""},
         {"money1", "-5", std::nullopt, 0, "brought to 0"},
         {"money1", "12.5", std::nullopt, SaveManager::kNeverSaved, "reads as missing"},
-        {"diamond", "-1", "40", 0, "brought to 0"},
-        {"diamond", "5000000000", "40", SaveManager::kNeverSaved, "reads as missing"},
+        {"diamond", "-1", "40", 40, "kept version's \"40\""},
+        {"diamond", "5000000000", "40", 40, "kept version's \"40\""},
         {"diamond", "-30", std::nullopt, 0, "brought to 0"},
     };
     for (const auto& [name, bad, kept, loaded, logged] : cases) {
@@ -380,6 +382,76 @@ TEST_F(StoredValues, APreferenceTheGameCannotHaveWrittenIsTakenFromTheKeptVersio
             EXPECT_THAT(TakeWarnings(), IsEmpty());
         }
         TakeWarnings();
+    }
+}
+
+TEST_F(StoredValues, PreferencesOfWhichNoScrambledEntryReadsAreSetAsideAndTheKeptOnesServe) {
+    // Scrambled as the game does it, with its own key or with another.
+    const auto scrambling = [](std::string key) {
+        return [key](std::string_view name, std::string_view value) {
+            const auto scramble = [&](std::string_view text) {
+                std::string bytes(text);
+                for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] ^= key[i % key.size()];
+                return Engine::Base64::Encode(bytes);
+            };
+            return Json::Members::value_type(scramble(name), scramble(value));
+        };
+    };
+    const std::string key = Engine::Resources::Setting("preference_key");
+    const auto ours = scrambling(key), another = scrambling(std::string(key.rbegin(), key.rend()));
+    // What a campaign leaves, the engine's plain entries among the scrambled ones.
+    const auto played = [](const auto& scramble, const char* money, double place) {
+        return Json::Members{{"Language", "English"},
+                             scramble("SessionCount", "3"),
+                             scramble("IsPolicyAndTermsAgreed", "Agreed"),
+                             {"PPX_1", place},
+                             scramble("money1", money),
+                             scramble("diamond", "50"),
+                             scramble("unlock_1_ZooKeeperButton_medium_Pen1", "unlocked"),
+                             {"OFFLINE", ""},
+                             {"Guide_1_PEN_1_OPEN", 1}};
+    };
+    Json::Members oneOfOurs = played(another, "900", 2);
+    oneOfOurs.push_back(ours("money1", "900"));
+    const struct {
+        const char* what;
+        Json::Members newest;
+        bool isSetAside;
+        std::int64_t money;
+        float place;
+    } cases[] = {
+        // The kept version is sound, and what serves when the newest is set aside.
+        {"masked with another key", played(another, "900", 2), true, 1200, 1},
+        {"masked but for one entry", oneOfOurs, false, 900, 2},
+        {"only plain entries",
+         {{"Language", "Thai"}, {"PPX_1", 2}, {"OFFLINE", ""}},
+         false,
+         SaveManager::kNeverSaved,
+         2},
+        {"no entries", {}, false, SaveManager::kNeverSaved, 0},
+    };
+    for (const auto& [what, newest, isSetAside, money, place] : cases) {
+        SCOPED_TRACE(what);
+        Crash();
+        std::filesystem::remove_all(SaveDir());
+        Testing::WriteFile(SaveDir() / "preferences.json.bak", Json(played(ours, "1200", 1)).Dump());
+        Testing::WriteFile(SaveDir() / "preferences.json", Json(newest).Dump());
+        Crash();
+        EXPECT_EQ(Manager().LoadMoney(1), money);
+        EXPECT_EQ(Engine::Preferences::GetFloat("PPX_1"), place);
+        if (isSetAside) {
+            EXPECT_THAT(TakeWarnings(), ElementsAre(AllOf(HasSubstr("preferences.json cannot be read"),
+                                                          HasSubstr("not one of its 5 scrambled entries"))));
+            EXPECT_EQ(File("preferences.json.damaged-1"), Json(newest).Dump());
+        } else {
+            EXPECT_THAT(TakeWarnings(), IsEmpty());
+            EXPECT_FALSE(std::filesystem::exists(SaveDir() / "preferences.json.damaged-1"));
+        }
+        // Once set aside, the file is sound again.
+        Manager().SaveDiamond(7);
+        Crash();
+        EXPECT_EQ(Manager().LoadMoney(1), money);
+        EXPECT_THAT(TakeWarnings(), IsEmpty());
     }
 }
 

@@ -97,7 +97,11 @@ TEST_F(Economy, TheLastZoneCanRaiseTheTopLevelAndClearTheStageWithoutATour) {
 TEST_F(Economy, TheMapIsMarkedAtAClearOnlyWhileAStageIsLeftToClear) {
     for (const bool isLastToClear : {false, true}) {
         SCOPED_TRACE(isLastToClear ? "the last stage to clear" : "a stage of several left");
-        if (isLastToClear) Restart();
+        if (isLastToClear) {
+            Restart();
+            // The zone that the first pass bought last grew a pen, which would show that it was bought.
+            SaveManager::Instance().DeletePen(1);
+        }
         const CReferenceManager& tables = CReferenceManager::Instance();
         const RefStarPass* top = tables.GetRefStarPass(1, eStarPassType::FREE, 15);
         SaveZonesBought(int(tables.FindRefTriggerGuide(1)->size()) - 1);

@@ -7,6 +7,7 @@
 #include "park/items/Spawner.h"
 #include "park/unlocks/UnlockMoney.h"
 #include "park/world/OfficeTriggerArea.h"
+#include "shell/ui/UITriggerGuideText.h"
 #include "support/FailingDisk.h"
 #include "support/ParkTest.h"
 #include "visitors/guests/BalloonRide.h"
@@ -20,6 +21,20 @@ using namespace Testing;
 namespace fs = std::filesystem;
 
 namespace {
+
+/// The warnings logged while it lives.
+struct Warnings {
+    Warnings()
+        : previous(Log::SetSink([this](Log::Level level, std::string_view line) {
+              if (level == Log::Level::Warning) lines.emplace_back(line);
+              if (previous) previous(level, line);
+          })) {}
+    Warnings(const Warnings&) = delete;
+    ~Warnings() { Log::SetSink(previous); }
+
+    std::vector<std::string> lines;
+    Log::Sink previous;
+};
 
 class Restore : public ParkTest {
 protected:
@@ -167,7 +182,9 @@ TEST_F(Restore, EveryLaterZoneKeepsItsRemainderWithinItsPrice) {
 }
 
 TEST_F(Restore, PensCatchUpWithTheirZonesAndValuesOutOfRangeAreBroughtIn) {
-    SaveZonesBought(11);  // the first two pens twice each
+    // Up to the last zone of the third pen, which the size that its record is brought to shows was bought: the other
+    // pens have grown three times, but the fourth twice.
+    SaveZonesBought(28);
     SaveManager& saves = SaveManager::Instance();
     saves.SavePen(1, {{.ID = 1, .Size = 1}, {.ID = 3, .Size = 99, .ZooKeeperLevel = -4}, {.ID = 77, .Size = 2}});
     saves.SavePlayerInfo(1, {-1, 400, 400});
@@ -176,9 +193,9 @@ TEST_F(Restore, PensCatchUpWithTheirZonesAndValuesOutOfRangeAreBroughtIn) {
     Play();
 
     EXPECT_THAT((std::vector{PenOn(1)->GetRefCage()->CageSize, PenOn(2)->GetRefCage()->CageSize,
-                             PenOn(3)->GetRefCage()->CageSize}),
-                testing::ElementsAre(2, 2, 3));
-    EXPECT_EQ(PenOn(4), nullptr);
+                             PenOn(3)->GetRefCage()->CageSize, PenOn(4)->GetRefCage()->CageSize}),
+                testing::ElementsAre(3, 3, 3, 2));
+    EXPECT_EQ(UnlockZoneManager::Instance().UnlockZoneId(), 28);
     EXPECT_EQ(GameManager::Instance().Money(), 0);
     EXPECT_GT(Keeper().MoveSpeed(), 0);
     EXPECT_EQ(StarPassManager::Instance().StarPassLevel(), std::ssize(StarPassManager::Instance().ListStarPassFree()));
@@ -204,6 +221,63 @@ TEST_F(Restore, AStarPassBehindItsZonesAndLevelsCatchesUpSoThatTheStageCanStillB
     }
     EXPECT_TRUE(UnlockZoneManager::Instance().IsUnlockComplete());
     EXPECT_TRUE(StarPassManager::Instance().IsMaxLevel());
+}
+
+TEST_F(Restore, AZoneRecordLostOrBehindCatchesUpWithThePensThatItsZonesGrew) {
+    const auto growsAPen = [](const UnlockZone& zone) {
+        return std::ranges::any_of(zone.listTargetToUnlock, [](const Ref<Object>& target) {
+            return target && target->GetComponent<PenUnlock>();
+        });
+    };
+    const auto guide = [] { return FindFirst<UITriggerGuideText>()->m_text->Term(); };
+    Warnings warnings;
+    const auto zoneId = [] { return UnlockZoneManager::Instance().UnlockZoneId(); };
+    // A park grown by many zones, the last of which grew a pen, so that the pens prove every one of them.
+    Play();
+    while (zoneId() < 15 || !growsAPen(*UnlockZoneManager::Instance().unlockZoneEntries.at(zoneId() - 1).unlockZone)) {
+        GrantNextZone();
+        Step();
+    }
+    RunFor(0.6f);
+    const int bought = zoneId();
+    const std::string park = DescribePark(), nextGuide = guide();
+    const std::string firstGuide = CReferenceManager::Instance().GetRefTriggerGuide(1, 1)->TextLocalKey;
+    ASSERT_NE(nextGuide, firstGuide);
+    Crash();
+    const TempFolder sound;
+    fs::copy(SaveDir(), sound.Path());
+
+    const struct {
+        const char* what;
+        std::string newest, kept;
+        const char* logged;
+    } cases[] = {
+        {"lost, both versions damaged", "{\"ID\": ", "[", "cannot be read"},
+        {"sound but behind", R"({"ID": 3})", R"({"ID": 2})", "catches up"},
+    };
+    for (const auto& [what, newest, kept, logged] : cases) {
+        SCOPED_TRACE(what);
+        Crash();
+        fs::remove_all(SaveDir());
+        fs::copy(sound.Path(), SaveDir());
+        WriteFile(SaveDir() / "unlockinfo1.json", newest);
+        WriteFile(SaveDir() / "unlockinfo1.json.bak", kept);
+        warnings.lines.clear();
+        Play();
+        RunFor(0.2f);
+        EXPECT_EQ(zoneId(), bought);
+        EXPECT_EQ(DescribePark(), park);
+        EXPECT_EQ(guide(), nextGuide);
+        EXPECT_THAT(warnings.lines,
+                    testing::Each(testing::AllOf(testing::HasSubstr("unlockinfo1.json"), testing::HasSubstr(logged))));
+        EXPECT_THAT(warnings.lines, testing::Not(testing::IsEmpty()));
+        // Caught up once, it is sound from then on.
+        Crash();
+        warnings.lines.clear();
+        Play();
+        EXPECT_EQ(zoneId(), bought);
+        EXPECT_THAT(warnings.lines, testing::IsEmpty());
+    }
 }
 
 TEST_F(Restore, GrowthKeepsTheTipsOnThePilesAndAPremiumFormThatWasPaidFor) {

@@ -9,9 +9,18 @@ namespace {
 
 constexpr std::string_view kFile = "preferences.json";
 
+Judge& TheJudge() {
+    static Judge judge = nullptr;
+    return judge;
+}
+
 struct Store : System {
     Store() {
-        SaveFolder::Read(kFile, [this](const std::string& text) { entries = Json::Parse(text).AsObject(); });
+        SaveFolder::Read(kFile, [this](const std::string& text) {
+            Json read = Json::Parse(text).AsObject();
+            if (const Judge judge = TheJudge()) judge(read);
+            entries = std::move(read);
+        });
         try {
             if (const std::optional<std::string> text = SaveFolder::ReadKept(kFile))
                 kept = Json::Parse(*text).AsObject();
@@ -50,6 +59,10 @@ void Set(std::string_view key, Json value) {
 }
 
 }  // namespace
+
+void JudgeFileWith(Judge judge) {
+    TheJudge() = judge;
+}
 
 std::string GetString(std::string_view key, std::string_view fallback) {
     return Get(key, std::string(fallback), &Json::AsText);

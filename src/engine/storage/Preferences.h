@@ -4,9 +4,21 @@
 #include <string>
 #include <string_view>
 
+namespace Engine {
+class Json;
+}
+
 /// Small values by key, in `preferences.json`. Changes reach the disk at Save, at a pause and at the quit.
 /// A missing entry, or one of another kind, reads as the fallback.
 namespace Engine::Preferences {
+
+/// For a layer above that keeps entries of its own in the file, and so can tell a file that is damaged as a whole:
+/// it refuses the entries by throwing a std::runtime_error, and the file is then set aside as a damaged save file
+/// is, and the kept version serves.
+using Judge = void (*)(const Json& entries);
+/// For every run of the program from then on, in place of the judge before. Hand it over before anything reads the
+/// file, as at static initialisation.
+void JudgeFileWith(Judge judge);
 
 std::string GetString(std::string_view key, std::string_view fallback = {});
 int GetInt(std::string_view key, int fallback = 0);

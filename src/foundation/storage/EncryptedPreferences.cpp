@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Json.h"
 #include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
 #include "engine/storage/Base64.h"
@@ -31,6 +32,43 @@ std::string Shown(std::string_view text) {
     return shown + '"';
 }
 
+bool IsLetterOrDigit(char each) {
+    return (each >= 'a' && each <= 'z') || (each >= 'A' && each <= 'Z') || (each >= '0' && each <= '9');
+}
+
+/// Whether the text is of the kind that the game keeps here, in a name or in a value: names, whole numbers, flags
+/// and times are ASCII letters and digits, and ` _.:+-`.
+bool IsTheGames(std::string_view text) {
+    constexpr std::string_view kMarks = " _.:+-";
+    return std::ranges::all_of(text,
+                               [&](char each) { return IsLetterOrDigit(each) || kMarks.find(each) != kMarks.npos; });
+}
+
+/// Refuses preferences whose entries are scrambled but not one deciphers to a name and a value of the game's, as when
+/// they were scrambled with another key: they would all read as missing, and the wallet start from nothing without a
+/// word. An entry is scrambled when its name and its text are Base64; unless its name holds a `+`, `/` or `=`, it may
+/// also be one of the engine's plain entries, whose names are words, and then its failing proves nothing. Only some of
+/// the entries failing is a matter for each entry, when it is read.
+void JudgeFile(const Json& entries) {
+    int refused = 0;
+    bool isSurelyScrambled = false;
+    for (const auto& [name, value] : entries.AsObject()) {
+        if (!value.IsText()) continue;
+        const std::optional<std::string> plainName = DecryptString(name), plainValue = DecryptString(value.AsText());
+        if (!plainName || !plainValue) continue;
+        if (IsTheGames(*plainName) && IsTheGames(*plainValue)) return;
+        ++refused;
+        isSurelyScrambled = isSurelyScrambled || !std::ranges::all_of(name, IsLetterOrDigit);
+    }
+    if (isSurelyScrambled) {
+        throw std::runtime_error(fmt::format(
+            "not one of its {} scrambled entries deciphers to a name and a value that the game writes", refused));
+    }
+}
+
+/// Whatever reads the scrambled entries has the whole file judged by them, from before the first read of any run.
+[[maybe_unused]] const bool kIsFileJudged = (Preferences::JudgeFileWith(JudgeFile), true);
+
 /// An entry read as `read` takes a deciphered text: to a value, or to none when it refuses it.
 template <class T>
 struct Loaded {
@@ -40,7 +78,7 @@ struct Loaded {
 
 /// The entry as `read` takes it. One that it refuses is replaced by the kept version's, when that is sound.
 template <class T, class Read>
-Loaded<T> Load(std::string_view name, Read read, Kept isKeptServing = Kept::Serves) {
+Loaded<T> Load(std::string_view name, Read read) {
     const std::string key = EncryptString(name);
     if (!Preferences::HasKey(key)) return {};
     const auto take = [&](const std::optional<std::string>& stored) -> std::optional<T> {
@@ -52,7 +90,6 @@ Loaded<T> Load(std::string_view name, Read read, Kept isKeptServing = Kept::Serv
     if (std::optional<T> value = take(stored)) return {value};
 
     const std::string refused = DecryptString(stored).value_or(stored);
-    if (isKeptServing == Kept::Ignored) return {std::nullopt, refused};
     const std::optional<std::string> kept = Preferences::GetKeptString(key);
     if (std::optional<T> value = take(kept)) {
         Log::Warning(
@@ -72,14 +109,11 @@ void LogMissing(std::string_view name, const std::optional<std::string>& damage)
 }
 
 template <class T>
-T LoadNumber(std::string_view name, T defaultValue, T least, T most, Kept kept) {
-    const Loaded<T> loaded = Load<T>(
-        name,
-        [&](const std::string& text) -> std::optional<T> {
-            const std::optional<T> number = ParseNumber<T>(text);
-            return number && *number >= least && *number <= most ? number : std::nullopt;
-        },
-        kept);
+T LoadNumber(std::string_view name, T defaultValue, T least, T most) {
+    const Loaded<T> loaded = Load<T>(name, [&](const std::string& text) -> std::optional<T> {
+        const std::optional<T> number = ParseNumber<T>(text);
+        return number && *number >= least && *number <= most ? number : std::nullopt;
+    });
     if (loaded.value || !loaded.damage) return loaded.value.value_or(defaultValue);
 
     const std::optional<T> number = ParseNumber<T>(*loaded.damage);
@@ -99,17 +133,16 @@ void SaveInt(std::string_view name, int value) {
     SaveLong(name, value);
 }
 
-int LoadInt(std::string_view name, int defaultValue, int least, int most, Kept kept) {
-    return LoadNumber(name, defaultValue, least, most, kept);
+int LoadInt(std::string_view name, int defaultValue, int least, int most) {
+    return LoadNumber(name, defaultValue, least, most);
 }
 
 void SaveLong(std::string_view name, std::int64_t value) {
     SaveString(name, std::to_string(value));
 }
 
-std::int64_t LoadLong(std::string_view name, std::int64_t defaultValue, std::int64_t least, std::int64_t most,
-                      Kept kept) {
-    return LoadNumber(name, defaultValue, least, most, kept);
+std::int64_t LoadLong(std::string_view name, std::int64_t defaultValue, std::int64_t least, std::int64_t most) {
+    return LoadNumber(name, defaultValue, least, most);
 }
 
 void SaveString(std::string_view name, std::string_view value) {

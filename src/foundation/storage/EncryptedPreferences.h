@@ -15,23 +15,20 @@
 /// An entry that holds what the game cannot have written is damaged: one that is not scrambled text, a
 /// number that is not a whole decimal one of the kind asked for, or one outside the range that the caller
 /// gives. The entry of the kept version of the preferences (as it was at launch) takes its place when it is
-/// sound and the caller allows it, and mends the store. Otherwise the entry is logged and reads as missing, or,
-/// for a number out of range, as the nearest end of the range. The other entries of the file are not affected.
+/// sound, and mends the store: it is at most one commit behind the rest. Otherwise the entry is logged and reads
+/// as missing, or, for a number out of range, as the nearest end of the range. The other entries of the file are
+/// not affected. A file whose scrambled entries all fail, not one deciphering to a name and a value of the kind that
+/// the game writes (as when another key scrambled them), is damaged as a whole: it is set aside with one line, and
+/// the kept version serves.
 namespace EncryptedPreferences {
-
-/// Whether the kept version's entry may take the place of a damaged one. It is a commit older than the rest of
-/// the saves, so for an amount that pays for things it may still hold what the latest commit spent: such an
-/// entry reads as it would with no kept version, which is never more than the kept one for an amount that
-/// cannot be negative.
-enum class Kept { Serves, Ignored };
 
 void SaveInt(std::string_view name, int value);
 int LoadInt(std::string_view name, int defaultValue = 0, int least = std::numeric_limits<int>::min(),
-            int most = std::numeric_limits<int>::max(), Kept kept = Kept::Serves);
+            int most = std::numeric_limits<int>::max());
 void SaveLong(std::string_view name, std::int64_t value);
 std::int64_t LoadLong(std::string_view name, std::int64_t defaultValue = 0,
                       std::int64_t least = std::numeric_limits<std::int64_t>::min(),
-                      std::int64_t most = std::numeric_limits<std::int64_t>::max(), Kept kept = Kept::Serves);
+                      std::int64_t most = std::numeric_limits<std::int64_t>::max());
 void SaveString(std::string_view name, std::string_view value);
 std::string LoadString(std::string_view name, std::string_view defaultValue = {});
 

@@ -73,9 +73,6 @@ constexpr StageRecord<std::vector<BoostInfo>> kBoost{"boostinfo"};
 constexpr StageRecord<StarPassInfo> kStarPass{"starpass"};
 constexpr std::string_view kSettingKey = "setting";
 constexpr std::string_view kDiamondKey = "diamond";
-/// A currency is a commit older in the kept version, which may still hold what the latest commit paid for: a damaged
-/// one starts from nothing rather than hand that back.
-constexpr auto kCurrencyFallback = EncryptedPreferences::Kept::Ignored;
 
 std::string MoneyKey(int stage) {
     return "money" + std::to_string(stage);
@@ -92,8 +89,7 @@ void SaveManager::SaveMoney(int stage, std::int64_t money) {
 }
 
 std::int64_t SaveManager::LoadMoney(int stage) {
-    return EncryptedPreferences::LoadLong(MoneyKey(stage), kNeverSaved, 0, std::numeric_limits<std::int64_t>::max(),
-                                          kCurrencyFallback);
+    return EncryptedPreferences::LoadLong(MoneyKey(stage), kNeverSaved, 0, std::numeric_limits<std::int64_t>::max());
 }
 
 void SaveManager::DeleteMoney(int stage) {
@@ -105,8 +101,7 @@ void SaveManager::SaveDiamond(int diamonds) {
 }
 
 int SaveManager::LoadDiamond() {
-    return EncryptedPreferences::LoadInt(kDiamondKey, kNeverSaved, 0, std::numeric_limits<int>::max(),
-                                         kCurrencyFallback);
+    return EncryptedPreferences::LoadInt(kDiamondKey, kNeverSaved, 0, std::numeric_limits<int>::max());
 }
 
 void SaveManager::SaveWorker(int stage, const std::vector<WorkerInfo>& workers) {

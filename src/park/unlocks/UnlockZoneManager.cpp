@@ -1,14 +1,18 @@
 #include "park/unlocks/UnlockZoneManager.h"
 
 #include <cctype>
+#include <map>
 
+#include "engine/core/Log.h"
 #include "engine/scene/Scenes.h"
+#include "engine/storage/SaveFiles.h"
 #include "engine/storage/SaveFolder.h"
 #include "foundation/storage/EncryptedPreferences.h"
 #include "foundation/storage/SaveManager.h"
 #include "park/economy/GameManager.h"
 #include "park/items/MoneyInventory.h"
 #include "park/items/SinkInventory.h"
+#include "park/pens/PenUnlock.h"
 #include "park/player/PlayerController.h"
 #include "park/unlocks/UnlockZone.h"
 #include "park/world/CameraManager.h"
@@ -66,12 +70,44 @@ void UnlockZoneManager::Load() {
         if (entry.unlockZone) entry.unlockZone->Init();
     }
     const int stage = GameManager::Instance().Stage();
-    m_unlockInfo = SaveManager::Instance().LoadUnlockInfo(stage).value_or(m_unlockInfo);
+    const std::optional<UnlockInfo> saved = SaveManager::Instance().LoadUnlockInfo(stage);
+    m_unlockInfo = saved.value_or(m_unlockInfo);
     m_unlockInfo.ID = std::clamp(m_unlockInfo.ID, 0, int(unlockZoneEntries.size()));
+    CatchUp(stage, saved.has_value());
     m_triggerSaveData = SaveManager::Instance().LoadTriggerSaveData(stage).value_or(m_triggerSaveData);
 
     if (m_unlockInfo.ID == 0) DropStartMoney();
     SetUnlocked(m_unlockInfo.ID);
+}
+
+int UnlockZoneManager::ProvenZone(int stage) const {
+    std::map<int, int> sizes;  ///< of each pen, by its id: how many of its zones were bought
+    for (const PenInfo& pen : SaveManager::Instance().LoadPen(stage).value_or(std::vector<PenInfo>()))
+        sizes[pen.ID] = pen.Size;
+    std::map<int, int> grown;  ///< the zones so far that grow each pen
+    int proven = 0;
+    for (const UnlockZoneEntry& entry : unlockZoneEntries) {
+        const UnlockZone* zone = entry.unlockZone;
+        if (!zone) continue;
+        for (const Ref<Object>& target : zone->listTargetToUnlock) {
+            const PenUnlock* lot = target ? target->GetComponent<PenUnlock>() : nullptr;
+            if (lot && ++grown[lot->ID] <= sizes[lot->ID]) proven = std::max(proven, zone->ID);
+        }
+    }
+    return proven;
+}
+
+void UnlockZoneManager::CatchUp(int stage, bool isSaved) {
+    // A zone is never offered again, so a pen shows that the zones that grew it were bought: a zone record that was
+    // lost, or set aside as damaged, catches up with the pens, as they catch up with the zones.
+    const int proven = ProvenZone(stage);
+    if (proven <= m_unlockInfo.ID) return;
+    if (isSaved) {
+        Log::Warning("{} holds zone {}, behind the {} that the stage's pens show was bought: it catches up with them",
+                     SaveFiles::FileName("unlockinfo" + std::to_string(stage)), m_unlockInfo.ID, proven);
+    }
+    m_unlockInfo.ID = proven;
+    SaveManager::Instance().SaveUnlockInfo(stage, m_unlockInfo);
 }
 
 void UnlockZoneManager::DropStartMoney() {

@@ -63,6 +63,9 @@ public:
 
 private:
     void OnFirstFrame() override;
+    /// The highest zone that the stage's pen records show was bought: each pen's size counts the zones that grew it.
+    int ProvenZone(int stage) const;
+    void CatchUp(int stage, bool isSaved);
     void DropStartMoney();
     void SetUnlocked(int highestId);
 
