@@ -199,6 +199,35 @@ TEST_F(ProgramTest, AHangUpAnInterruptOrATerminationQuitsWithTheLeaveTimeStored)
     }
 }
 
+TEST_F(ProgramTest, AWindowTakenAwayFromOutsideQuitsWithTheLeaveTimeStored) {
+    namespace fs = std::filesystem;
+    const struct {
+        const char* name;
+        bool isHidden;         ///< and the game paused, asking nothing of its window
+        const char* takeAway;  ///< xdotool's words; none ends the display
+    } cases[] = {{"destroyed by another program", false, "windowclose WINDOW"},
+                 {"destroyed while hidden", true, "windowclose WINDOW"},
+                 {"cut off from the display", false, "windowkill WINDOW"},
+                 {"left by a display that ends", false, nullptr}};
+    for (const auto& [name, isHidden, takeAway] : cases) {
+        SCOPED_TRACE(name);
+        const std::string saves = Saves() + name;
+        VirtualDisplay display;
+        Process game({FERNHOLLOW_PROGRAM, "--save-dir", saves});
+        ASSERT_NO_FATAL_FAILURE(EnterThePark(display, game, saves));
+        if (isHidden) {
+            display.Do("windowunmap WINDOW");
+            ASSERT_TRUE(Eventually([&] { return LeaveTime(saves).value_or("") != ""; })) << "it did not pause";
+        }
+        takeAway ? (void)display.Do(takeAway) : display.End();
+        EXPECT_EQ(game.Wait(), EXIT_SUCCESS) << game.Errors();
+        EXPECT_THAT(LeaveTime(saves), Optional(Not(IsEmpty())));
+        // The reminders are scheduled as the game leaves.
+        EXPECT_TRUE(fs::exists(saves + "/notifications.json") && fs::exists(saves + "/notifications.json.bak"));
+        EXPECT_THAT(game.Errors(), Not(HasSubstr("error")));
+    }
+}
+
 TEST_F(ProgramTest, AStartThatFailsLeavesNoFolderThatItMade) {
     namespace fs = std::filesystem;
     const fs::path assets = m_folder.Path() / "assets", made = m_folder.Path() / "made", saves = made / "saves";
