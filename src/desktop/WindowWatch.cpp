@@ -3,7 +3,7 @@
 #include <atomic>
 
 #include <SDL_syswm.h>
-#include <X11/Xlib.h>
+#include <X11/Xlibint.h>
 
 namespace Desktop {
 namespace {
@@ -29,9 +29,12 @@ int OnConnectionLoss(Display* display) {
     return 0;
 }
 
-/// In place of X's exit.
-void OnConnectionLossExit(Display* /*display*/, void* /*data*/) {
+/// In place of X's exit. X calls it having let go of the display's lock and taken the one that XLockDisplay takes, as
+/// it would at an exit; the locks go back as the call to which X returns expects them.
+void OnConnectionLossExit(Display* display, void* /*data*/) {
     g_isConnectionLost = true;
+    XUnlockDisplay(display);
+    LockDisplay(display);
 }
 
 /// Another program that destroys the window says so first, while the game may not yet have asked anything of it.
