@@ -1,9 +1,26 @@
 #include "desktop/WindowWatch.h"
 
+#include <dlfcn.h>
+
 #include <atomic>
 
 #include <SDL_syswm.h>
 #include <X11/Xlibint.h>
+
+/// Mesa's software driver asks for the window's size before it draws, and when the answer is a failure, as it is once
+/// the window or the connection is gone, it draws by whatever its variables held, past the end of its buffers. This
+/// stands in front of X's own for every library, and answers a failure with a size of none.
+extern "C" Status XGetGeometry(Display* display, Drawable drawable, Window* root, int* x, int* y, unsigned* width,
+                               unsigned* height, unsigned* border, unsigned* depth) {
+    static const auto ask = reinterpret_cast<decltype(&XGetGeometry)>(dlsym(RTLD_NEXT, "XGetGeometry"));
+    const Status status = ask ? ask(display, drawable, root, x, y, width, height, border, depth) : 0;
+    if (status == 0) {
+        *root = 0;
+        *x = *y = 0;
+        *width = *height = *border = *depth = 0;
+    }
+    return status;
+}
 
 namespace Desktop {
 namespace {
