@@ -87,6 +87,7 @@ public:
             SDL_Event event;
             if (m_runtime.IsPaused() && SDL_WaitEventTimeout(&event, kPausedLookMs)) Handle(event);
             while (SDL_PollEvent(&event)) Handle(event);
+            if (m_window.Lost() != WindowWatch::Loss::Nothing) QuitForLostWindow();
             m_browser.Poll();
             if (m_runtime.IsPaused() || m_runtime.IsQuitRequested()) continue;
             RunFrame();
@@ -101,6 +102,14 @@ private:
         if (event.type == SDL_WINDOWEVENT) Handle(event.window);
         if (const std::optional<InputEvent> input = ToInputEvent(event, m_window.Size())) Input::Inject(*input);
         m_rumble->Handle(event);
+    }
+
+    /// As on a hang-up: the quit notice saves, before the program ends with success.
+    void QuitForLostWindow() {
+        if (m_runtime.IsQuitRequested()) return;
+        const bool isConnection = m_window.Lost() == WindowWatch::Loss::Connection;
+        Log::Info("{}: the game quits", isConnection ? "the display's connection is lost" : "the window was destroyed");
+        m_runtime.RequestQuit();
     }
 
     void Handle(const SDL_WindowEvent& event) {

@@ -11,7 +11,8 @@ struct WindowedRun {
 };
 
 /// Opens a window for the current Runtime, launches it and gives it frames, input and sound until the window is
-/// closed, SIGHUP, SIGINT or SIGTERM comes, or the game asks to end. Throws a FatalError when there is no display.
+/// closed or taken away, SIGHUP, SIGINT or SIGTERM comes, or the game asks to end. Throws a FatalError when there is no
+/// display.
 void RunInWindow(const WindowedRun& run);
 
 }  // namespace Desktop

@@ -18,6 +18,8 @@ public:
     ~Subsystem();
 
     explicit operator bool() const { return m_isRunning; }
+    /// Leaves the subsystem running when this ends, for a process that is about to end and cannot end it.
+    void LeaveRunning() { m_isRunning = false; }
 
 private:
     Uint32 m_flag;

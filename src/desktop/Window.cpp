@@ -58,8 +58,14 @@ Window::Window(const std::string& title) : m_video(StartVideo()) {
     if (!open(SDL_WINDOW_OPENGL) && !open(0)) {
         throw FatalError(fmt::format("the window cannot be opened: {}", SDL_GetError()));
     }
+    m_watch.Watch(Handle());
     SDL_SetWindowMinimumSize(Handle(), kSmallestSize.x, kSmallestSize.y);
     SDL_StopTextInput();
+}
+
+Window::~Window() {
+    // The video's end would speak over the lost connection once more, and X would end the program for it.
+    if (m_watch.Lost() == WindowWatch::Loss::Connection) m_video.LeaveRunning();
 }
 
 void Window::SetIcon(const Sprite& icon) {

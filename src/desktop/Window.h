@@ -1,6 +1,7 @@
 #pragma once
 
 #include "desktop/Sdl.h"
+#include "desktop/WindowWatch.h"
 #include "engine/core/Math.h"
 #include "engine/render/Sprite.h"
 
@@ -11,6 +12,9 @@ class Window {
 public:
     /// Throws a FatalError when there is no display.
     explicit Window(const std::string& title);
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+    ~Window();
 
     void SetIcon(const Engine::Sprite& icon);
     /// In the units of the mouse's positions, which on a dense display are not its pixels.
@@ -18,8 +22,11 @@ public:
     /// Frames a second.
     int RefreshRate() const;
     SDL_Window* Handle() const { return m_window.get(); }
+    /// Whether it was taken away from outside. The game can still quit as usual.
+    WindowWatch::Loss Lost() const { return m_watch.Lost(); }
 
 private:
+    WindowWatch m_watch;
     Subsystem m_video;
     Engine::Owned<SDL_Window, SDL_DestroyWindow> m_window;
 };

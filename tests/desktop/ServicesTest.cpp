@@ -62,6 +62,40 @@ TEST_F(DesktopServicesTest, ACardRewardsOnlyAfterItsCountdown) {
     }
 }
 
+/// The game behind the cards, which asks for keys late in the frame, as its quit question does.
+class Behind final : public Component {
+public:
+    int backs = 0;
+    float wheel = 0;
+
+private:
+    void OnLateUpdate() override {
+        backs += Input::WasBackPressed();
+        wheel += Input::Wheel();
+    }
+};
+
+TEST_F(DesktopServicesTest, WhatACardIsGivenStaysWithIt) {
+    const Behind& game = Object::Create("Game").AddComponent<Behind>();
+    Load(Kind::Interstitial);
+    Ads().Show(Kind::Interstitial);
+    Step();
+    PressKey(Key::Back);
+    Scroll({270, 480}, 2);
+    // A key in the frame of the tap that closes it is the card's too.
+    Input::Inject({.kind = InputEvent::Kind::KeyDown, .key = Key::Back});
+    ASSERT_TRUE(Tap(*Root("Advertisement")->FindChild("Close")));
+    Step(2);
+    ASSERT_EQ(Root("Advertisement"), nullptr);
+    EXPECT_EQ(game.backs, 0);
+    EXPECT_EQ(game.wheel, 0);
+
+    PressKey(Key::Back);
+    Scroll({270, 480}, 1);
+    EXPECT_EQ(game.backs, 1);
+    EXPECT_EQ(game.wheel, 1);
+}
+
 TEST_F(DesktopServicesTest, ASecondCardFailsToShowOnALaterFrame) {
     int failures = 0;
     Ads().NoticesOf(Kind::Interstitial).displayFailed.Add(&m_owner, [&] { ++failures; });

@@ -94,6 +94,11 @@ void VirtualDisplay::FindWindow() {
     Do("windowfocus WINDOW");
 }
 
+void VirtualDisplay::End() {
+    m_server.Signal(SIGTERM);
+    m_server.Wait();
+}
+
 std::string VirtualDisplay::Do(const std::string& words) const {
     std::vector<std::string> command{"xdotool"};
     std::istringstream stream(words);

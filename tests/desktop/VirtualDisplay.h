@@ -44,6 +44,8 @@ public:
     void FindWindow();
     /// Runs xdotool. The word WINDOW stands for the game's window.
     std::string Do(const std::string& words) const;
+    /// Ends the server, as a display does that goes away under the game.
+    void End();
 
 private:
     Process m_server;

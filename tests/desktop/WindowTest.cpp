@@ -107,6 +107,26 @@ class ProgramTest : public ::testing::Test {
 protected:
     std::string Saves() const { return m_folder.Path() / "saves"; }
 
+    /// The time at which the game was left, "" once the park has counted the time away, none before the first.
+    static std::optional<std::string> LeaveTime(const std::string& saves) {
+        try {
+            const Json preferences = Json::Parse(ReadFile(saves + "/preferences.json"));
+            const Json* entry = preferences.Find("OFFLINE");
+            return entry ? std::optional(entry->AsText()) : std::nullopt;
+        } catch (const JsonError&) {
+            return std::nullopt;
+        }
+    }
+
+    /// Agrees to the terms of a first launch, and waits until the park has counted the time away.
+    static void EnterThePark(VirtualDisplay& display, const Process& game, const std::string& saves) {
+        display.FindWindow();
+        ASSERT_TRUE(Eventually([&] {
+            display.Do("mousemove --window WINDOW 200 652 click 1 mousemove --window WINDOW 360 750 click 1 sleep 0.3");
+            return LeaveTime(saves) == "";
+        })) << game.Errors();
+    }
+
     static void ExpectRefusal(const std::vector<std::string>& command, const char* reason) {
         Process game(command);
         EXPECT_EQ(game.Wait(), EXIT_FAILURE) << reason;
@@ -161,32 +181,50 @@ TEST_F(ProgramTest, AHangUpAnInterruptOrATerminationQuitsWithTheLeaveTimeStored)
         const std::string name = std::string(sigabbrev_np(stop)) + (isHangUpIgnored ? " with hang-ups ignored" : "");
         SCOPED_TRACE(name);
         const std::string saves = Saves() + name;
-        const auto leaveTime = [&]() -> std::optional<std::string> {
-            try {
-                const Json preferences = Json::Parse(ReadFile(saves + "/preferences.json"));
-                const Json* entry = preferences.Find("OFFLINE");
-                return entry ? std::optional(entry->AsText()) : std::nullopt;
-            } catch (const JsonError&) {
-                return std::nullopt;
-            }
-        };
         const auto previous = signal(SIGHUP, isHangUpIgnored ? SIG_IGN : SIG_DFL);
         Process game({FERNHOLLOW_PROGRAM, "--save-dir", saves});
         signal(SIGHUP, previous);
-        display.FindWindow();
-        // The stage empties the leave time once it has counted the time away.
-        ASSERT_TRUE(Eventually([&] {
-            display.Do("mousemove --window WINDOW 200 652 click 1 mousemove --window WINDOW 360 750 click 1 sleep 0.3");
-            return leaveTime() == "";
-        })) << game.Errors();
+        ASSERT_NO_FATAL_FAILURE(EnterThePark(display, game, saves));
         if (isHangUpIgnored) {
             game.Signal(SIGHUP);
-            display.Do("sleep 0.5");
-            EXPECT_EQ(leaveTime(), "") << "it quit on a hang-up";
+            // It plays on: the pause after the hang-up stores the leave time, and the return counts the time away.
+            display.Do("windowunmap --sync WINDOW");
+            EXPECT_TRUE(Eventually([&] { return LeaveTime(saves).value_or("") != ""; })) << "it stopped on a hang-up";
+            display.Do("windowmap --sync WINDOW");
+            EXPECT_TRUE(Eventually([&] { return LeaveTime(saves) == ""; })) << "it quit on a hang-up";
         }
         game.Signal(stop);
         EXPECT_EQ(game.Wait(), EXIT_SUCCESS);
-        EXPECT_THAT(leaveTime(), Optional(Not(IsEmpty())));
+        EXPECT_THAT(LeaveTime(saves), Optional(Not(IsEmpty())));
+    }
+}
+
+TEST_F(ProgramTest, AWindowTakenAwayFromOutsideQuitsWithTheLeaveTimeStored) {
+    namespace fs = std::filesystem;
+    const struct {
+        const char* name;
+        bool isHidden;         ///< and the game paused, asking nothing of its window
+        const char* takeAway;  ///< xdotool's words; none ends the display
+    } cases[] = {{"destroyed by another program", false, "windowclose WINDOW"},
+                 {"destroyed while hidden", true, "windowclose WINDOW"},
+                 {"cut off from the display", false, "windowkill WINDOW"},
+                 {"left by a display that ends", false, nullptr}};
+    for (const auto& [name, isHidden, takeAway] : cases) {
+        SCOPED_TRACE(name);
+        const std::string saves = Saves() + name;
+        VirtualDisplay display;
+        Process game({FERNHOLLOW_PROGRAM, "--save-dir", saves});
+        ASSERT_NO_FATAL_FAILURE(EnterThePark(display, game, saves));
+        if (isHidden) {
+            display.Do("windowunmap WINDOW");
+            ASSERT_TRUE(Eventually([&] { return LeaveTime(saves).value_or("") != ""; })) << "it did not pause";
+        }
+        takeAway ? (void)display.Do(takeAway) : display.End();
+        EXPECT_EQ(game.Wait(), EXIT_SUCCESS) << game.Errors();
+        EXPECT_THAT(LeaveTime(saves), Optional(Not(IsEmpty())));
+        // The reminders are scheduled as the game leaves.
+        EXPECT_TRUE(fs::exists(saves + "/notifications.json") && fs::exists(saves + "/notifications.json.bak"));
+        EXPECT_THAT(game.Errors(), Not(HasSubstr("error")));
     }
 }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/input/Screen.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Image.h"
@@ -111,6 +112,11 @@ void RaiseSafeArea(float pixels) {
 }
 
 }  // namespace
+
+void PlaceholderAdvertisements::Step(Phase phase) {
+    Service::Step(phase);
+    if (phase == Phase::Services && m_card) Input::TakeKeysAndWheel();
+}
 
 void PlaceholderAdvertisements::Start(const std::string& /*appKey*/) {
     AnswerLater([this] { onStarted.Raise(true); });

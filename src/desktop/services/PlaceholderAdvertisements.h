@@ -8,12 +8,14 @@
 namespace Desktop {
 
 /// Plainly labelled cards that the game draws where a phone would show advertisements. A card is the root object
-/// "Advertisement", and its button "Close"; the banner is the root "Banner", below the safe area.
+/// "Advertisement", and its button "Close"; the banner is the root "Banner", below the safe area. What is given while
+/// a card shows stays with it: the game behind sees no key and no wheel step of those frames.
 class PlaceholderAdvertisements final : public Engine::Advertisements {
 public:
     static constexpr float kRewardTime = 5;     ///< seconds for which a rewarded card must stay open
     static constexpr float kBannerHeight = 72;  ///< pixels
 
+    void Step(Engine::Phase phase) override;
     void Start(const std::string& appKey) override;
     void Load(Kind kind, const std::string& unitId) override;
     bool IsReady(Kind kind) const override { return m_loaded.contains(kind); }

@@ -116,4 +116,9 @@ bool Input::WasKeyPressed(Key key) {
     return std::ranges::count(State().keys, key) > 0;
 }
 
+void Input::TakeKeysAndWheel() {
+    State().keys.clear();
+    State().wheel = 0;
+}
+
 }  // namespace Engine

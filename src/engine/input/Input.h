@@ -51,5 +51,9 @@ inline bool WasBackPressed() {
     return WasKeyPressed(Key::Back);
 }
 
+/// Keeps this frame's keys and wheel steps from all who ask later, for something that covers the whole game, as a
+/// full-screen advertisement does. The pointer is left to the interface, which gives it to what is in front.
+void TakeKeysAndWheel();
+
 }  // namespace Input
 }  // namespace Engine
