@@ -82,20 +82,25 @@ protected:
         const int zone = UnlockZoneManager::Instance().UnlockZoneId();
         game.AddMoney(100);
         game.AddDiamond(1);
-        if (zone % 4 == 0) WorkerManager::Instance().UnlockWorker(tables.FindRefWorker(zone / 4));
+        // An office's panel only once the office stands: the first stage builds the keeper's with zone 6, the
+        // workers' with zone 9 and marketing's with zone 13.
+        constexpr int kKeepersOffice = 6, kWorkersOffice = 9, kMarketingOffice = 13;
+        if (zone >= kWorkersOffice && (zone - kWorkersOffice) % 4 == 0)
+            WorkerManager::Instance().UnlockWorker(tables.FindRefWorker((zone - kWorkersOffice) / 4 + 1));
         // With the star points that the panels give for them.
         const auto stars = [](const char* key) {
             StarPassManager::Instance().AddStarPoint(CReferenceManager::StaticGetCommonConfig<int>(key), false);
         };
-        if (zone == 6) {
+        if (zone == kKeepersOffice) {
             game.PlayerSpeedLevelUp(Define::eCurrencyType::AD);
             stars("PlayerCompleteStar");
         }
-        if (zone == 7) {
+        if (zone == kMarketingOffice) {
             MarketingManager::Instance().Upgrade(tables.GetRefMarketingList().begin()->first);
             stars("MarketingCompleteStar");
         }
-        if (zone == 8) UnlockZoneManager::Instance().SaveTrigger(20, 5);
+        // A part payment into the zone that is offered next.
+        if (zone == 8) UnlockZoneManager::Instance().SaveTrigger(zone + 1, 5);
         if (zone == 9) ShopManager::Instance().BuyPremium();
     }
 

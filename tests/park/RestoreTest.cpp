@@ -11,8 +11,10 @@
 #include "support/FailingDisk.h"
 #include "support/ParkTest.h"
 #include "visitors/guests/BalloonRide.h"
+#include "visitors/guests/MarketingManager.h"
 #include "visitors/guests/ShipManager.h"
 #include "visitors/guests/VendingMachine.h"
+#include "visitors/staff/WorkerManager.h"
 #include "visitors/staff/ZooKeeper.h"
 
 using namespace Engine;
@@ -171,14 +173,19 @@ TEST_F(Restore, AZoneKilledAtAnyWriteOfItsInstalmentsIsBoughtWholeOrStillDueInFu
     }
 }
 
-TEST_F(Restore, EveryLaterZoneKeepsItsRemainderWithinItsPrice) {
-    SaveZonesBought(2);
-    SaveManager::Instance().SaveTriggerSaveData(1, {{{5, 7}, {6, -3}, {7, 1'000'000'000}}});
-    Play();
-    EXPECT_EQ(Due(4), Price(4));
-    EXPECT_EQ(Due(5), 7);
-    EXPECT_EQ(Due(6), 0);
-    EXPECT_EQ(Due(7), Price(7));
+TEST_F(Restore, TheZoneOfferedKeepsItsRemainderWithinItsPriceAndTheOnesAfterItTheirFullPrice) {
+    // Only the zone that is offered can have been paid into. A due of -1 stands for the zone's full price.
+    for (const auto& [remaining, due] : {std::pair<std::int64_t, std::int64_t>(7, 7), {-3, 0}, {1'000'000'000, -1}}) {
+        SCOPED_TRACE(remaining);
+        Crash();
+        fs::remove_all(SaveDir());
+        SaveZonesBought(4);
+        SaveManager::Instance().SaveTriggerSaveData(1, {{{5, remaining}}});
+        Play();
+        EXPECT_EQ(UnlockZoneManager::Instance().UnlockZoneId(), 4);
+        EXPECT_EQ(Due(5), due < 0 ? Price(5) : due);
+        EXPECT_EQ(Due(6), Price(6));
+    }
 }
 
 TEST_F(Restore, PensCatchUpWithTheirZonesAndValuesOutOfRangeAreBroughtIn) {
@@ -223,61 +230,128 @@ TEST_F(Restore, AStarPassBehindItsZonesAndLevelsCatchesUpSoThatTheStageCanStillB
     EXPECT_TRUE(StarPassManager::Instance().IsMaxLevel());
 }
 
-TEST_F(Restore, AZoneRecordLostOrBehindCatchesUpWithThePensThatItsZonesGrew) {
-    const auto growsAPen = [](const UnlockZone& zone) {
-        return std::ranges::any_of(zone.listTargetToUnlock, [](const Ref<Object>& target) {
+TEST_F(Restore, AZoneRecordLostOrBehindCatchesUpWithWhatTheOtherRecordsShowWasBought) {
+    const auto zone = [](int id) -> const UnlockZone& {
+        return *UnlockZoneManager::Instance().unlockZoneEntries.at(id - 1).unlockZone;
+    };
+    const auto growsAPen = [&](int id) {
+        return std::ranges::any_of(zone(id).listTargetToUnlock, [](const Ref<Object>& target) {
             return target && target->GetComponent<PenUnlock>();
         });
     };
+    const auto officeZone = [&](Define::eOfficeType type) {
+        for (const UnlockZoneEntry& entry : UnlockZoneManager::Instance().unlockZoneEntries) {
+            for (const Ref<Object>& target : entry.unlockZone->listTargetToUnlock) {
+                const auto* office =
+                    target ? target->GetComponentInChildren<OfficeTriggerArea>(Search::IncludeInactive) : nullptr;
+                if (office && office->m_officeType == type) return entry.ID;
+            }
+        }
+        return 0;
+    };
     const auto guide = [] { return FindFirst<UITriggerGuideText>()->m_text->Term(); };
-    Warnings warnings;
     const auto zoneId = [] { return UnlockZoneManager::Instance().UnlockZoneId(); };
-    // A park grown by many zones, the last of which grew a pen, so that the pens prove every one of them.
+    const auto tables = []() -> const CReferenceManager& { return CReferenceManager::Instance(); };
+    Warnings warnings;
     Play();
-    while (zoneId() < 15 || !growsAPen(*UnlockZoneManager::Instance().unlockZoneEntries.at(zoneId() - 1).unlockZone)) {
-        GrantNextZone();
-        Step();
-    }
-    RunFor(0.6f);
-    const int bought = zoneId();
-    const std::string park = DescribePark(), nextGuide = guide();
-    const std::string firstGuide = CReferenceManager::Instance().GetRefTriggerGuide(1, 1)->TextLocalKey;
-    ASSERT_NE(nextGuide, firstGuide);
-    Crash();
-    const TempFolder sound;
-    fs::copy(SaveDir(), sound.Path());
+    int lastPen = 15;  ///< a zone of many that grows a pen, which shows that it was bought
+    while (!growsAPen(lastPen)) ++lastPen;
+    int paidInto = 5;  ///< a zone after one that grows no pen
+    while (growsAPen(paidInto - 1)) ++paidInto;
 
+    // With the star points that the panels give.
+    const auto stars = [](const char* key) {
+        StarPassManager::Instance().AddStarPoint(CReferenceManager::StaticGetCommonConfig<int>(key), false);
+    };
+    // Each a park grown up to a zone, and what came of that zone: for all but the first, no pen shows that it was
+    // bought.
+    using enum Define::eOfficeType;
+    const struct {
+        const char* what;
+        int bought;
+        std::function<void()> use;
+    } parks[] = {
+        {"a pen grown", lastPen, [] {}},
+        {"a worker hired", officeZone(WORKER),
+         [&] { WorkerManager::Instance().UnlockWorker(tables().FindRefWorker(1)); }},
+        {"an advertisement watched toward a worker", officeZone(WORKER),
+         [&] {
+             const auto& [id, row] = *std::ranges::find_if(
+                 tables().GetRefWorker(), [](const auto& worker) { return worker.second.AdCostCnt > 1; });
+             WorkerManager::Instance().AdCompleted(&row);
+         }},
+        {"a marketing skill", officeZone(MARKETING),
+         [&] {
+             MarketingManager::Instance().Upgrade(tables().GetRefMarketingList().begin()->first);
+             stars("MarketingCompleteStar");
+         }},
+        {"a level of the keeper's", officeZone(PLAYER),
+         [&] {
+             GameManager::Instance().PlayerSpeedLevelUp(Define::eCurrencyType::AD);
+             stars("PlayerCompleteStar");
+         }},
+        {"the next zone paid into", paidInto - 1,
+         [&] { UnlockZoneManager::Instance().SaveTrigger(paidInto, Price(paidInto) - 1); }},
+    };
     const struct {
         const char* what;
         std::string newest, kept;
         const char* logged;
-    } cases[] = {
+    } records[] = {
         {"lost, both versions damaged", "{\"ID\": ", "[", "cannot be read"},
         {"sound but behind", R"({"ID": 3})", R"({"ID": 2})", "catches up"},
+        {"damaged, and the kept version behind", "{\"ID\": ", R"({"ID": 2})", "cannot be read"},
     };
-    for (const auto& [what, newest, kept, logged] : cases) {
+    for (const auto& [what, bought, use] : parks) {
         SCOPED_TRACE(what);
         Crash();
         fs::remove_all(SaveDir());
-        fs::copy(sound.Path(), SaveDir());
-        WriteFile(SaveDir() / "unlockinfo1.json", newest);
-        WriteFile(SaveDir() / "unlockinfo1.json.bak", kept);
-        warnings.lines.clear();
         Play();
-        RunFor(0.2f);
-        EXPECT_EQ(zoneId(), bought);
-        EXPECT_EQ(DescribePark(), park);
-        EXPECT_EQ(guide(), nextGuide);
-        EXPECT_THAT(warnings.lines,
-                    testing::Each(testing::AllOf(testing::HasSubstr("unlockinfo1.json"), testing::HasSubstr(logged))));
-        EXPECT_THAT(warnings.lines, testing::Not(testing::IsEmpty()));
-        // Caught up once, it is sound from then on.
+        ASSERT_GT(bought, 3);
+        ASSERT_TRUE(std::string_view(what) == "a pen grown" || !growsAPen(bought));
+        while (zoneId() < bought) {
+            GrantNextZone();
+            Step();
+        }
+        use();
+        RunFor(0.6f);
+        const std::string park = DescribePark(), nextGuide = guide();
+        ASSERT_NE(nextGuide, tables().GetRefTriggerGuide(1, 1)->TextLocalKey);
         Crash();
-        warnings.lines.clear();
-        Play();
-        EXPECT_EQ(zoneId(), bought);
-        EXPECT_THAT(warnings.lines, testing::IsEmpty());
+        const TempFolder sound;
+        fs::copy(SaveDir(), sound.Path());
+
+        for (const auto& [state, newest, kept, logged] : records) {
+            SCOPED_TRACE(state);
+            Crash();
+            fs::remove_all(SaveDir());
+            fs::copy(sound.Path(), SaveDir());
+            WriteFile(SaveDir() / "unlockinfo1.json", newest);
+            WriteFile(SaveDir() / "unlockinfo1.json.bak", kept);
+            warnings.lines.clear();
+            Play();
+            RunFor(0.2f);
+            EXPECT_EQ(zoneId(), bought);
+            EXPECT_EQ(DescribePark(), park);
+            EXPECT_EQ(guide(), nextGuide);
+            EXPECT_THAT(warnings.lines, testing::Each(testing::AllOf(testing::HasSubstr("unlockinfo1.json"),
+                                                                     testing::HasSubstr(logged))));
+            EXPECT_THAT(warnings.lines, testing::Not(testing::IsEmpty()));
+            // Caught up once, it is sound from then on.
+            Crash();
+            warnings.lines.clear();
+            Play();
+            EXPECT_EQ(zoneId(), bought);
+            EXPECT_THAT(warnings.lines, testing::IsEmpty());
+        }
     }
+    // Nothing bought: the stage starts anew, without a word.
+    Crash();
+    fs::remove_all(SaveDir());
+    warnings.lines.clear();
+    Play();
+    EXPECT_EQ(zoneId(), 0);
+    EXPECT_THAT(warnings.lines, testing::IsEmpty());
 }
 
 TEST_F(Restore, GrowthKeepsTheTipsOnThePilesAndAPremiumFormThatWasPaidFor) {

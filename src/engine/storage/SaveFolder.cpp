@@ -352,6 +352,10 @@ bool Read(std::string_view name, const Reader& reader) {
     return found;
 }
 
+bool IsKeptStandingIn(std::string_view name) {
+    return GetSystem<Folder>().Get(name).IsKeptStandingIn();
+}
+
 std::optional<std::string> ReadKept(std::string_view name) {
     Folder& folder = GetSystem<Folder>();
     folder.Get(name);

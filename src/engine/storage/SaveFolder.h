@@ -49,6 +49,9 @@ using Reader = std::function<void(const std::string& contents)>;
 bool Exists(std::string_view name);
 /// Hands `reader` the newest version that it accepts. False when there is none.
 bool Read(std::string_view name, const Reader& reader);
+/// Whether what Read hands over is the kept version, standing in for a newer one that was set aside as damaged
+/// (which was logged then), until the file is written.
+bool IsKeptStandingIn(std::string_view name);
 /// The kept version as the disk holds it, neither judged nor set aside: for a file whose entries are judged
 /// one by one. None when there is none or it cannot be read. A write replaces it, so read it before.
 std::optional<std::string> ReadKept(std::string_view name);

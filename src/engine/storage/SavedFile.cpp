@@ -64,7 +64,9 @@ bool SavedFile::Read(const Reader& reader) {
 
     m_isKnown = true;
     if (!ReadVersion(m_path, reader, m_isDamaged)) {
-        m_isPending = ReadVersion(m_kept, reader, m_isKeptDamaged) || m_isDamaged || m_isKeptDamaged;
+        const bool isKeptRead = ReadVersion(m_kept, reader, m_isKeptDamaged);
+        m_isKeptStandingIn = isKeptRead && m_isDamaged;
+        m_isPending = isKeptRead || m_isDamaged || m_isKeptDamaged;
     } else {
         try {
             if (m_files->Exists(m_kept) && !m_files->IsFile(m_kept)) {
@@ -82,6 +84,7 @@ void SavedFile::Change(std::optional<std::string> contents) {
     if (m_isKnown && m_contents == contents) return;
     m_contents = std::move(contents);
     m_isKnown = m_isPending = true;
+    m_isKeptStandingIn = false;
     ++m_changes;
 }
 

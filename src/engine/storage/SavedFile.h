@@ -51,6 +51,8 @@ public:
     bool Exists() const;
     /// Hands `reader` the newest version that it accepts. False when there is none.
     bool Read(const Reader& reader);
+    /// See SaveFolder::IsKeptStandingIn.
+    bool IsKeptStandingIn() const { return m_isKeptStandingIn; }
     /// None deletes the file.
     void Change(std::optional<std::string> contents);
 
@@ -76,6 +78,7 @@ private:
     bool m_isFailing = false;  ///< the failure has been logged
     bool m_isDamaged = false;  ///< and not yet set aside
     bool m_isKeptDamaged = false;
+    bool m_isKeptStandingIn = false;
     bool m_isAlone = false;  ///< see Version::isAlone
     unsigned m_changes = 0;
 };

@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <map>
+#include <set>
 
 #include "engine/core/Log.h"
 #include "engine/scene/Scenes.h"
@@ -16,6 +17,7 @@
 #include "park/player/PlayerController.h"
 #include "park/unlocks/UnlockZone.h"
 #include "park/world/CameraManager.h"
+#include "park/world/OfficeTriggerArea.h"
 #include "park/world/WorldManager.h"
 #include "visitors/guests/ShipManager.h"
 
@@ -57,6 +59,21 @@ void ShowTrashCan(UnlockZone& marker) {
     }
 }
 
+/// The offices whose panels the stage's records show were used: each panel opens only once its office stands.
+std::set<Define::eOfficeType> OfficesUsed(int stage) {
+    using enum Define::eOfficeType;
+    SaveManager& saves = SaveManager::Instance();
+    std::set<Define::eOfficeType> used;
+    const Define::PlayerInfo keeper = saves.LoadPlayerInfo(stage);
+    if (keeper.speedLevel > 0 || keeper.capacityLevel > 0 || keeper.bonusLevel > 0) used.insert(PLAYER);
+    if (!saves.LoadWorker(stage).value_or(std::vector<WorkerInfo>()).empty() ||
+        !saves.LoadWorkerUnlockInfo(stage).value_or(std::vector<WorkerUnlockInfo>()).empty()) {
+        used.insert(WORKER);
+    }
+    if (!saves.LoadMarketing(stage).value_or(std::vector<MarketingInfo>()).empty()) used.insert(MARKETING);
+    return used;
+}
+
 }  // namespace
 
 void UnlockZoneManager::OnFirstFrame() {
@@ -73,38 +90,49 @@ void UnlockZoneManager::Load() {
     const std::optional<UnlockInfo> saved = SaveManager::Instance().LoadUnlockInfo(stage);
     m_unlockInfo = saved.value_or(m_unlockInfo);
     m_unlockInfo.ID = std::clamp(m_unlockInfo.ID, 0, int(unlockZoneEntries.size()));
-    CatchUp(stage, saved.has_value());
     m_triggerSaveData = SaveManager::Instance().LoadTriggerSaveData(stage).value_or(m_triggerSaveData);
+    CatchUp(stage, saved.has_value());
 
     if (m_unlockInfo.ID == 0) DropStartMoney();
     SetUnlocked(m_unlockInfo.ID);
 }
 
 int UnlockZoneManager::ProvenZone(int stage) const {
+    SaveManager& saves = SaveManager::Instance();
     std::map<int, int> sizes;  ///< of each pen, by its id: how many of its zones were bought
-    for (const PenInfo& pen : SaveManager::Instance().LoadPen(stage).value_or(std::vector<PenInfo>()))
-        sizes[pen.ID] = pen.Size;
+    for (const PenInfo& pen : saves.LoadPen(stage).value_or(std::vector<PenInfo>())) sizes[pen.ID] = pen.Size;
     std::map<int, int> grown;  ///< the zones so far that grow each pen
+    std::set<Define::eOfficeType> used = OfficesUsed(stage);
     int proven = 0;
     for (const UnlockZoneEntry& entry : unlockZoneEntries) {
         const UnlockZone* zone = entry.unlockZone;
         if (!zone) continue;
+        // A zone is paid into only once it is offered, which the zone before it does when it is bought.
+        if (m_triggerSaveData.SaveData.contains(zone->ID)) proven = std::max(proven, zone->ID - 1);
         for (const Ref<Object>& target : zone->listTargetToUnlock) {
-            const PenUnlock* lot = target ? target->GetComponent<PenUnlock>() : nullptr;
+            if (!target) continue;
+            const PenUnlock* lot = target->GetComponent<PenUnlock>();
             if (lot && ++grown[lot->ID] <= sizes[lot->ID]) proven = std::max(proven, zone->ID);
+            const auto* office = target->GetComponentInChildren<OfficeTriggerArea>(Search::IncludeInactive);
+            if (office && used.erase(office->m_officeType)) proven = std::max(proven, zone->ID);
         }
     }
     return proven;
 }
 
 void UnlockZoneManager::CatchUp(int stage, bool isSaved) {
-    // A zone is never offered again, so a pen shows that the zones that grew it were bought: a zone record that was
-    // lost, or set aside as damaged, catches up with the pens, as they catch up with the zones.
+    // A zone is never offered again, so what came of it shows that it was bought: the pens that it grew, the office
+    // whose panel was used, the zone after it being paid into. A zone record that was lost, or set aside as damaged,
+    // catches up with them, as the pens catch up with the zones; one that was lost or stands in for a damaged one
+    // has been named already.
     const int proven = ProvenZone(stage);
     if (proven <= m_unlockInfo.ID) return;
-    if (isSaved) {
-        Log::Warning("{} holds zone {}, behind the {} that the stage's pens show was bought: it catches up with them",
-                     SaveFiles::FileName("unlockinfo" + std::to_string(stage)), m_unlockInfo.ID, proven);
+    const std::string file = SaveFiles::FileName("unlockinfo" + std::to_string(stage));
+    if (isSaved && !SaveFolder::IsKeptStandingIn(file)) {
+        Log::Warning(
+            "{} holds zone {}, behind the {} that the stage's other records show was bought: it catches up "
+            "with them",
+            file, m_unlockInfo.ID, proven);
     }
     m_unlockInfo.ID = proven;
     SaveManager::Instance().SaveUnlockInfo(stage, m_unlockInfo);

@@ -63,7 +63,8 @@ public:
 
 private:
     void OnFirstFrame() override;
-    /// The highest zone that the stage's pen records show was bought: each pen's size counts the zones that grew it.
+    /// The highest zone that the stage's other records show was bought: each pen's size counts the zones that grew
+    /// it, an office whose panel was used was built, and a zone paid into was offered by the zone before it.
     int ProvenZone(int stage) const;
     void CatchUp(int stage, bool isSaved);
     void DropStartMoney();
