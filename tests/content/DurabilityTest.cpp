@@ -609,7 +609,7 @@ TEST_F(Durability, AFileThatThePlayerMayNotWriteCostsNoSave) {
         fs::copy(sound.Path() / "saves", SaveDir());
         GiveTo(SaveDir(), player, players);
         row.make(SaveDir());
-        EXPECT_TRUE(AsAPlayerWhoIsNotRoot([&] {
+        const auto session = [&] {
             if (row.isNewPlayer) umask(0222);
             // As the game does: the lock makes the folder.
             std::optional<SaveFolderLock> lock(std::in_place, SaveDir());
@@ -621,7 +621,8 @@ TEST_F(Durability, AFileThatThePlayerMayNotWriteCostsNoSave) {
             Play();
             EXPECT_EQ(Progress::Now(), played);
             EXPECT_THAT(m_log, testing::IsEmpty());
-        }));
+        };
+        EXPECT_TRUE(AsAPlayerWhoIsNotRoot(session));
     }
 }
 
