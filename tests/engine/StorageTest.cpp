@@ -1,5 +1,4 @@
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -346,17 +345,7 @@ TEST_F(Commit, ACopyMadeByForkWhileAFramesCommitIsUnderWaySavesAsTheProcessDoes)
     }
     ASSERT_GT(copy, 0);
     EXPECT_EQ(ReadFile(LevelFile()), "5") << "the fork waits for the commit under way";
-    int status = 0;
-    for (const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-         waitpid(copy, &status, WNOHANG) == 0;) {
-        if (std::chrono::steady_clock::now() > giveUp) {
-            kill(copy, SIGKILL);
-            waitpid(copy, &status, 0);
-            FAIL() << "the copy waits for ever";
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS) << status;
+    EXPECT_TRUE(EndsWithSuccess(copy, std::chrono::seconds(30)));
 }
 
 // The end of the run saves what frames left while the save thread was busy, as they left it, but what the commit under

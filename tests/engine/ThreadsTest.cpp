@@ -3,7 +3,6 @@
 #include <set>
 #include <thread>
 
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include "engine/core/KeptThreads.h"
@@ -89,17 +88,7 @@ TEST(Threads, ACopyMadeByForkBuildsTilesAndShapesTextsAsTheProcessDoes) {
         _exit(isSound ? EXIT_SUCCESS : EXIT_FAILURE);
     }
     ASSERT_GT(copy, 0);
-    int status = 0;
-    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    while (waitpid(copy, &status, WNOHANG) == 0) {
-        if (std::chrono::steady_clock::now() > giveUp) {
-            kill(copy, SIGKILL);
-            waitpid(copy, &status, 0);
-            FAIL() << "the copy waits for ever";
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS) << status;
+    EXPECT_TRUE(Testing::EndsWithSuccess(copy, std::chrono::seconds(60)));
 
     // The process goes on as before.
     EXPECT_TRUE(AreReady(queued));

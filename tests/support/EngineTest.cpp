@@ -1,8 +1,12 @@
 #include "support/EngineTest.h"
 
+#include <sys/wait.h>
+
+#include <csignal>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 #include "engine/core/Time.h"
 #include "engine/storage/FileSystem.h"
@@ -41,6 +45,20 @@ std::string ReadFile(const fs::path& path) {
 void WriteFile(const fs::path& path, std::string_view contents) {
     fs::create_directories(path.parent_path());
     std::ofstream(path, std::ios::binary) << contents;
+}
+
+::testing::AssertionResult EndsWithSuccess(pid_t copy, std::chrono::seconds patience) {
+    int status = 0;
+    for (const auto giveUp = std::chrono::steady_clock::now() + patience; waitpid(copy, &status, WNOHANG) == 0;) {
+        if (std::chrono::steady_clock::now() > giveUp) {
+            kill(copy, SIGKILL);
+            waitpid(copy, &status, 0);
+            return ::testing::AssertionFailure() << "the copy waits for ever";
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    if (WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "the copy ended with status " << status;
 }
 
 EngineTest::EngineTest() {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <sys/types.h>
+
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -32,6 +35,9 @@ private:
 std::string ReadFile(const std::filesystem::path& path);
 /// Makes the folders above it too.
 void WriteFile(const std::filesystem::path& path, std::string_view contents);
+/// Whether a copy made by fork ended with success within `patience`. One that is still running then waits for ever,
+/// and is killed.
+::testing::AssertionResult EndsWithSuccess(pid_t copy, std::chrono::seconds patience);
 /// Makes `to` hold what `from` holds, each file a link to the one there, so that one may be replaced alone.
 void LinkFolder(const std::filesystem::path& from, const std::filesystem::path& to);
 
